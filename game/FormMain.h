@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/WordList.h"
+
+class GameHost;
+class clsDirectDraw7;
+class clsDDSurface7;
+class clsDDSprite7;
+class clsDirectMusic8;
+class clsDMSequence8;
+
+// The millisecond times of the game, and the working values of one ball's step.
+struct GameClockRecord {
+    int32_t StartTick = 0;
+    int32_t Elapsed = 0;
+    int32_t NextUpdate = 0;
+    int32_t NextSpawn = 0;
+    int32_t GameOverEnd = 0;
+    int32_t LastSecond = 0;
+    int32_t MoveColumn = 0;
+    int16_t DropRow = 0;
+    bool BlockedLeft = false;
+    bool BlockedRight = false;
+    bool Landed = false;
+};
+
+// The game window. It owns one set of game state for the whole run of the program (it
+// is not discarded between games) and the rules that act on it. The state is public on
+// purpose: the loop, the frame, the key handler, the word engine, the music playlist,
+// the tests and the simulator all read and write it directly, as one game does.
+class FormMain final {
+public:
+    static constexpr int kBallSlots = 151;      // slots 0 to 150
+    static constexpr int kColumns = 8;          // 0 to 6 word area, 7 the discard column
+    static constexpr int kRows = 14;            // 0 to 12 on screen, 13 always empty
+    static constexpr int kQueueEntries = 101;   // 0 to 100
+    static constexpr int kTracks = 6;
+    static constexpr char kEmptyCell = '\0';    // a free board cell / a reset letter
+
+    explicit FormMain(GameHost& host);
+    ~FormMain();
+    FormMain(const FormMain&) = delete;
+    FormMain& operator=(const FormMain&) = delete;
+
+    // ---- Window events -------------------------------------------------------------
+    void Load();  // start-up and the main loop; returns when the game is over
+    void QueryUnload();  // the close request: ends the game, never cancels
+    void Unload();       // commits the score, ResetGame, shows the title menu
+    void KeyDown(int16_t KeyCode, int16_t Shift);
+    void Picture1_Click();
+    // Closes the game window: the close request, then Unload, once however often asked.
+    void CloseWindow();
+
+    // ---- Game lifecycle --------------------------------------------------------------
+    void EndGame();
+    // The frame spacing rule: NextUpdate after a frame run at elapsed.
+    int32_t NextUpdateAfter(int32_t elapsed) const;
+
+    // ---- Motion, frame, spawning -----------------------------------------------------
+    void Game_Update(int32_t MS);
+    void AdvanceQueue();
+    void SpawnBall(const std::string& Letter, int16_t StartX, int16_t StartY);
+    int32_t Random(int32_t lNum);
+
+    // ---- Word list, detection, scoring -----------------------------------------------
+    void LoadDictionary();
+    bool IsWord(const std::string& candidate) const;
+    void CHECKFORWORD(int16_t DropX, int16_t& DropY);
+    void SettleWordBalls();
+    // Takes a ball that has left for the word display out of BallQueue.
+    void RemoveFromQueue(int16_t slot);
+    static int16_t WordValue(const std::string& w);
+    void ScoreAndLevel(const std::string& w);
+    void ResetGame();
+    static int32_t BallColumn(int32_t x);
+    static int32_t BallRow(int32_t Y);
+
+    // ---- Music -----------------------------------------------------------------------
+    // The music steps of start-up; on a failure shows its message, runs EndGame and
+    // returns false.
+    bool StartMusic();
+    void CheckMusic();
+    void ReleaseTracks();
+
+    GameHost& Host() { return host_; }
+
+    // ---- Ball slots --------------------------------------------------------------------
+    std::array<std::unique_ptr<clsDDSprite7>, kBallSlots> Balls;
+    std::array<int16_t, kBallSlots> BallState{};
+    std::array<int16_t, kBallSlots> BallSpin{};
+    std::array<char, kBallSlots> BallLetter{};  // upper-case letter, or kEmptyCell
+    std::array<int16_t, kBallSlots> BallParkX{};
+    std::array<int16_t, kBallSlots> BallParkY{};
+    int32_t LastBall = 0;
+
+    // ---- Board, indexed [column][row] --------------------------------------------------
+    std::array<std::array<char, kRows>, kColumns> Board{};  // kEmptyCell when free
+    std::array<std::array<int16_t, kRows>, kColumns> BoardBall{};
+
+    // ---- Player control ----------------------------------------------------------------
+    std::array<int16_t, kQueueEntries> BallQueue{};
+    int16_t ActiveBall = 0;
+    bool MoveLeft = false;
+    bool MoveRight = false;
+    bool DropNow = false;
+    bool AnimPhase = false;
+
+    // ---- Counters and flags -------------------------------------------------------------
+    int32_t Score = 0;
+    int32_t WordCount = 0;
+    int32_t SpawnInterval = 0;
+    bool Paused = false;
+    int32_t PauseStart = 0;
+    bool GameOver = false;
+    bool Running = false;
+    int16_t TrackNumber = 0;
+    GameClockRecord GameClock;
+
+    // ---- Objects held --------------------------------------------------------------------
+    std::shared_ptr<clsDirectDraw7> Display;
+    std::shared_ptr<clsDDSurface7> BackBuffer;
+    std::shared_ptr<clsDDSurface7> Backdrop;
+    std::unique_ptr<clsDirectMusic8> Music;
+    std::array<std::unique_ptr<clsDMSequence8>, kTracks> Tracks;  // Track1 to Track6
+    WordList Dictionary;
+    int32_t DictionaryCount = 0;
+
+private:
+    GameHost& host_;
+    bool closing_ = false;  // CloseWindow in progress
+    bool pictureBoxMade_ = false;
+};

@@ -1,0 +1,35 @@
+#include "gfx/FontFinder.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <utility>
+
+std::string FindFontFile(const std::string& family, bool bold) {
+    static std::map<std::pair<std::string, bool>, std::string> cache;
+    auto key = std::make_pair(family, bold);
+    if (auto it = cache.find(key); it != cache.end()) {
+        return it->second;
+    }
+    std::string result;
+    if (FcInit()) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult matchResult = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &matchResult);
+        if (match != nullptr) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+                result = reinterpret_cast<const char*>(file);
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    cache[key] = result;
+    return result;
+}

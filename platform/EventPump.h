@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+union SDL_Event;
+
+// Receives the events of one window (keys, text, mouse, window events).
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void HandleEvent(const SDL_Event& event) = 0;
+};
+
+// The program's one event queue. Every window registers itself under its SDL window id;
+// DoEvents hands each pending event to the window it belongs to, on this thread. Events
+// that belong to no window (the quit request) go to the fallback sink, if any.
+namespace EventPump {
+
+void Register(uint32_t windowId, EventSink* sink);
+void Unregister(uint32_t windowId);
+void SetFallback(EventSink* sink);
+
+// Dispatches every pending event. When none is pending, first waits up to timeoutMs
+// for one (0: do not wait).
+void DoEvents(int timeoutMs = 0);
+
+}  // namespace EventPump
