@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The ten-place high-score table, index 0 first place, and the name typed at the title
+// menu's prompt. One table lives for the whole run of the program (Module1()).
+struct HighScoreTable {
+    static constexpr int kPlaces = 10;
+    static constexpr int kRowsShown = 9;
+
+    std::string PlayerName;
+    std::array<std::string, kPlaces> HighNames;
+    std::array<int32_t, kPlaces> HighScores{};
+};
+
+// The program-wide table.
+HighScoreTable& Module1();
+
+// Reads the high-score file into the table, leniently, ignoring every error (a missing
+// or short file is not an error: see the reader).
+void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file);
+
+// Commits a finished game's score under table.PlayerName. Rewrites the file (safely:
+// a new file, flushed, renamed over the old one) only when the table changed. Returns
+// true when the table changed.
+bool CommitScore(HighScoreTable& table, int32_t score, const std::filesystem::path& file);
+
+// What the title menu shows for place index i (0 to 8): "1)  NAME" and "875".
+std::string PlaceText(const HighScoreTable& table, int i);
+std::string ScoreText(const HighScoreTable& table, int i);
+
+// Where "HIGHS.TXT" lives: the program folder, or where that cannot be written, the
+// user's data folder for the game.
+std::filesystem::path HighScoreFilePath();
