@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -130,8 +131,63 @@ public:
     WordList Dictionary;
     int32_t DictionaryCount = 0;
 
+    // ---- Loop, frame, keys and spawning: observation ------------------------------------
+    // Called at the end of every Game_Update with its time argument, after the picture
+    // is presented (the headless simulator reports the state here).
+    std::function<void(int32_t MS)> FrameDone;
+    // How many times EndGame has run since the program started.
+    int32_t EndGameCount() const { return endGameCount_; }
+
 private:
     GameHost& host_;
     bool closing_ = false;  // CloseWindow in progress
     bool pictureBoxMade_ = false;
+
+    // ---- Loop, frame, keys and spawning: private steps -----------------------------------
+    bool windowClosed_ = false;  // closed since the last Load: a second close is refused
+    int32_t endGameCount_ = 0;
+
+    bool StartUp();
+    bool FailStartUp(const std::string& message);
+    bool MakePictureBox();
+    bool StartDisplay();
+    void RunMainLoop();
+    void LoopTurn();
+    void RecordPause();
+    bool RegularSpawn();  // false when the spawn ended the game
+    void GameOverSequence();
+    uint32_t WakeTick() const;
+    std::string DataFile(const std::string& name);
+
+    void StepBall(int32_t slot);
+    void MoveBall(int32_t slot, clsDDSprite7& ball);
+    void BlankBall(int32_t slot, clsDDSprite7& ball);
+    bool Occupied(int32_t column, int32_t row) const;
+    void ApplyRightRule(clsDDSprite7& ball, int32_t c, int32_t r);
+    void ApplyLeftRule(clsDDSprite7& ball, int32_t c, int32_t r);
+    void ApplyLandingRule(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t& r);
+    int32_t LandingRow(int32_t c, int32_t r) const;
+    void SettleBall(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t r);
+    void FallAndSlow(clsDDSprite7& ball);
+    void Steer(int32_t slot, clsDDSprite7& ball);
+    void StepLeft(int32_t slot, clsDDSprite7& ball);
+    void StepRight(int32_t slot, clsDDSprite7& ball);
+    void DropStep(int32_t slot, clsDDSprite7& ball);
+    void LogJump(int32_t slot, int32_t blocker);
+    void ApplyEdges(clsDDSprite7& ball);
+
+    void RestorePanel();
+    void RestoreBall(const clsDDSprite7& ball);
+    void DrawBall(const clsDDSprite7& ball);
+    void EndFrame(int32_t MS);
+    void DrawPanel();
+    void Present();
+    void UpdateCaption(int32_t MS);
+
+    bool ActiveBallOverBoard() const;
+    void DumpBoard();
+
+    void WarmUpGenerator();
+    int32_t FreeSlot() const;
+    int32_t FreeQueueEntry() const;
 };
