@@ -6,7 +6,7 @@
 // ddObj). Surfaces only need to know that a device exists and which pixel layout it
 // uses: every surface is 32 bits per pixel, 0x00RRGGBB, black (0) transparent.
 class DirectDrawDevice final {
-public:
+  public:
     DirectDrawDevice() = default;
     DirectDrawDevice(const DirectDrawDevice&) = delete;
     DirectDrawDevice& operator=(const DirectDrawDevice&) = delete;
@@ -15,6 +15,6 @@ public:
     int32_t BitsPerPixel() const { return bitsPerPixel_; }
     void SetBitsPerPixel(int32_t bpp) { bitsPerPixel_ = bpp; }
 
-private:
+  private:
     int32_t bitsPerPixel_ = 32;
 };

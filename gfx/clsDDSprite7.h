@@ -11,7 +11,7 @@ class clsDDSurface7;
 // into equal frames laid out in rows. Speeds and most counters are plain stored values
 // for the caller; the sprite moves nothing by itself.
 class clsDDSprite7 final {
-public:
+  public:
     clsDDSprite7();
     ~clsDDSprite7();
     clsDDSprite7(const clsDDSprite7&) = delete;
@@ -69,7 +69,11 @@ public:
     int32_t SheetColumns() const { return sheetColumns_; }
     const std::shared_ptr<clsDDSurface7>& Sheet() const { return sheet_; }
 
-private:
+  private:
+    // True while the animation waits out AnimRate (and counts the call).
+    bool AnimationWaits();
+    void TakeGeometry(int32_t lSprWidth, int32_t lSprHeight, int32_t lNumCols, int32_t lNumFrames);
+
     std::shared_ptr<clsDirectDraw7> displayObj_;
     std::shared_ptr<clsDDSurface7> sheet_;
     bool active_ = true;

@@ -16,7 +16,7 @@ class DirectDrawDevice;
 // rectangles do not lie wholly inside both surfaces are refused whole: nothing is drawn.
 // The result of a copy is never reported, as the game expects.
 class clsDDSurface7 final {
-public:
+  public:
     clsDDSurface7();
     ~clsDDSurface7();
     clsDDSurface7(const clsDDSurface7&) = delete;
@@ -43,7 +43,10 @@ public:
     uint32_t PixelAt(int32_t x, int32_t y) const;
     void SetPixel(int32_t x, int32_t y, uint32_t value);
 
-private:
+  private:
+    void Copy(const RECT& dstRect, const PlatformSurface& ddsSource, const RECT& srcRect,
+              bool keyed);
+
     PlatformSurface surface_;
     int32_t descWidth_ = 0;
     int32_t descHeight_ = 0;

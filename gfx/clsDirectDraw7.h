@@ -18,7 +18,7 @@ struct SDL_Texture;
 // With a null window handle the display lives in memory only (simulator, tests): the
 // primary surface is an ordinary surface and Draw copies into it.
 class clsDirectDraw7 final {
-public:
+  public:
     clsDirectDraw7();
     ~clsDirectDraw7();
     clsDirectDraw7(const clsDirectDraw7&) = delete;
@@ -41,7 +41,11 @@ public:
     int32_t RestoreDisplayModeCount() const { return restoreCount_; }
     clsDDSurface7* Primary() const { return primary_.get(); }
 
-private:
+  private:
+    bool MakePresenter(int32_t lWidth, int32_t lHeight);
+    void ReleasePresenter();
+    void Present();
+
     std::unique_ptr<DirectDrawDevice> device_;
     std::unique_ptr<clsDDSurface7> primary_;
     WindowHandle windowHandle_ = nullptr;

@@ -1,0 +1,127 @@
+#include "gfx/PixelCopy.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace PixelCopy {
+namespace {
+
+constexpr uint32_t kColourMask = 0x00FFFFFFu;
+
+uint32_t* Row(SDL_Surface* surface, int32_t y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<ptrdiff_t>(y) * surface->pitch);
+}
+
+int32_t RectWidth(const RECT& r) {
+    return r.Right - r.Left;
+}
+int32_t RectHeight(const RECT& r) {
+    return r.Bottom - r.Top;
+}
+
+void CopyRowKeyed(uint32_t* dst, const uint32_t* src, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t pixel = src[i];
+        if ((pixel & kColourMask) != 0) {
+            dst[i] = pixel;
+        }
+    }
+}
+
+// The common case of the game: same size, so whole rows go at once.
+void CopyUnscaled(SDL_Surface* dst, const RECT& visible, const uint32_t* srcPixels,
+                  int32_t srcPitchPixels, int32_t srcX, int32_t srcY, bool keyed) {
+    const int32_t width = RectWidth(visible);
+    for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
+        uint32_t* out = Row(dst, y) + visible.Left;
+        const uint32_t* in =
+            srcPixels + static_cast<ptrdiff_t>(srcY + (y - visible.Top)) * srcPitchPixels + srcX;
+        if (keyed) {
+            CopyRowKeyed(out, in, width);
+        } else {
+            std::memmove(out, in, static_cast<size_t>(width) * sizeof(uint32_t));
+        }
+    }
+}
+
+void CopyScaled(SDL_Surface* dst, const RECT& dstRect, const RECT& visible,
+                const uint32_t* srcPixels, int32_t srcPitchPixels, const RECT& srcRect,
+                bool keyed) {
+    const int64_t dstW = RectWidth(dstRect);
+    const int64_t dstH = RectHeight(dstRect);
+    const int64_t srcW = RectWidth(srcRect);
+    const int64_t srcH = RectHeight(srcRect);
+    for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
+        const int64_t sy = srcRect.Top + (y - dstRect.Top) * srcH / dstH;
+        const uint32_t* in = srcPixels + sy * srcPitchPixels;
+        uint32_t* out = Row(dst, y);
+        for (int32_t x = visible.Left; x < visible.Right; ++x) {
+            const uint32_t pixel = in[srcRect.Left + (x - dstRect.Left) * srcW / dstW];
+            if (!keyed || (pixel & kColourMask) != 0) {
+                out[x] = pixel;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool RectInside(const RECT& rect, int32_t width, int32_t height) {
+    return rect.Left >= 0 && rect.Top >= 0 && rect.Left < rect.Right && rect.Top < rect.Bottom &&
+           rect.Right <= width && rect.Bottom <= height;
+}
+
+RECT ClipRect(const RECT& rect, int32_t width, int32_t height) {
+    RECT clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width),
+                 std::min(rect.Bottom, height)};
+    if (clipped.Right < clipped.Left) {
+        clipped.Right = clipped.Left;
+    }
+    if (clipped.Bottom < clipped.Top) {
+        clipped.Bottom = clipped.Top;
+    }
+    return clipped;
+}
+
+void Copy(SDL_Surface* dst, const RECT& dstRect, const RECT& visible, SDL_Surface* src,
+          const RECT& srcRect, bool keyed) {
+    if (RectWidth(visible) <= 0 || RectHeight(visible) <= 0) {
+        return;
+    }
+    // A copy within one surface reads from a snapshot of its source rectangle, so an
+    // overlapping copy never reads pixels it has already written.
+    std::vector<uint32_t> snapshot;
+    const uint32_t* srcPixels = static_cast<const uint32_t*>(src->pixels);
+    int32_t srcPitchPixels = src->pitch / 4;
+    RECT from = srcRect;
+    if (src == dst) {
+        const int32_t w = RectWidth(srcRect);
+        snapshot.resize(static_cast<size_t>(w) * static_cast<size_t>(RectHeight(srcRect)));
+        for (int32_t y = srcRect.Top; y < srcRect.Bottom; ++y) {
+            std::memcpy(&snapshot[static_cast<size_t>(y - srcRect.Top) * w],
+                        Row(src, y) + srcRect.Left, static_cast<size_t>(w) * sizeof(uint32_t));
+        }
+        srcPixels = snapshot.data();
+        srcPitchPixels = w;
+        from = RECT{0, 0, w, RectHeight(srcRect)};
+    }
+    if (RectWidth(dstRect) == RectWidth(from) && RectHeight(dstRect) == RectHeight(from)) {
+        CopyUnscaled(dst, visible, srcPixels, srcPitchPixels,
+                     from.Left + (visible.Left - dstRect.Left),
+                     from.Top + (visible.Top - dstRect.Top), keyed);
+    } else {
+        CopyScaled(dst, dstRect, visible, srcPixels, srcPitchPixels, from, keyed);
+    }
+}
+
+void Fill(SDL_Surface* dst, uint32_t value) {
+    for (int32_t y = 0; y < dst->h; ++y) {
+        std::fill_n(Row(dst, y), dst->w, value);
+    }
+}
+
+}  // namespace PixelCopy
