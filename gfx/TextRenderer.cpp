@@ -15,9 +15,30 @@ namespace {
 constexpr uint8_t kRed = 0x10;
 constexpr uint8_t kGreen = 0x20;
 constexpr uint8_t kBlue = 0x70;
-// Two lines of the score panel sit 20 pixels apart, and "SCORE:" must end before the
-// number at x = 60.
-constexpr int kPointSize = 15;
+// Two lines of the score panel sit 20 pixels apart, and "SCORE:" must end, with a small
+// gap, before the number at x = 60: the size is brought down until the label fits.
+constexpr int kLargestSize = 15;
+constexpr int kSmallestSize = 9;
+constexpr int kLabelRoom = 56;
+constexpr const char* kWidestLabel = "SCORE:";
+
+// The font file at the largest size that keeps the label inside its room.
+TTF_Font* OpenFitting(const std::string& file) {
+    for (int size = kLargestSize; size >= kSmallestSize; --size) {
+        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        if (font == nullptr) {
+            return nullptr;
+        }
+        int w = 0;
+        int h = 0;
+        if (size == kSmallestSize ||
+            (TTF_SizeUTF8(font, kWidestLabel, &w, &h) == 0 && w <= kLabelRoom)) {
+            return font;
+        }
+        TTF_CloseFont(font);
+    }
+    return nullptr;
+}
 
 // Opens the font once; closes it and leaves SDL_ttf when the program ends.
 class FontHolder final {
@@ -29,11 +50,12 @@ class FontHolder final {
         initialised_ = true;
         // Preferred family first; the generic families make sure some installed font
         // answers wherever the preferred one is missing.
-        const std::array<const char*, 3> families = {"DejaVu Sans", "sans-serif", "serif"};
+        const std::array<const char*, 4> families = {"Liberation Sans", "DejaVu Sans", "sans-serif",
+                                                     "serif"};
         for (const char* family : families) {
             const std::string file = FindFontFile(family, true);
             if (!file.empty()) {
-                font_ = TTF_OpenFont(file.c_str(), kPointSize);
+                font_ = OpenFitting(file);
             }
             if (font_ != nullptr) {
                 break;

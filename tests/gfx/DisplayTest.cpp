@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "gfx/DirectDrawDevice.h"
+#include "gfx/clsDDSurface7.h"
+#include "gfx/clsDirectDraw7.h"
+
+namespace {
+
+TEST(Display, NewDisplayHasADeviceAndNoPrimary) {
+    clsDirectDraw7 display;
+    ASSERT_NE(display.ddObj(), nullptr);
+    EXPECT_EQ(display.ddObj()->BitsPerPixel(), 32);
+    EXPECT_EQ(display.Primary(), nullptr);
+    EXPECT_NE(display.DXObj(), nullptr);
+}
+
+TEST(Display, FullScreenDepthIsOneToThirtyTwoElseThirtyTwo) {
+    const struct {
+        int32_t asked;
+        int32_t used;
+    } cases[] = {{0, 32}, {-1, 32}, {33, 32}, {16, 16}, {1, 1}, {32, 32}, {INT32_MIN, 32}};
+    for (const auto& c : cases) {
+        clsDirectDraw7 display;
+        ASSERT_TRUE(display.Startup(nullptr, 800, 600, c.asked, true));
+        EXPECT_EQ(display.DisplayModeBitsPerPixel(), c.used) << c.asked;
+        EXPECT_EQ(display.ddObj()->BitsPerPixel(), c.used) << c.asked;
+        EXPECT_TRUE(display.FullScreen());
+        EXPECT_TRUE(display.CooperationExclusive());
+    }
+}
+
+TEST(Display, WindowedStartLeavesTheModeAloneButShutdownStillRestores) {
+    clsDirectDraw7 display;
+    ASSERT_TRUE(display.Startup(nullptr, 800, 600, 16, false));
+    EXPECT_EQ(display.DisplayModeBitsPerPixel(), 0);
+    EXPECT_FALSE(display.FullScreen());
+    EXPECT_FALSE(display.CooperationExclusive());
+    display.Shutdown();
+    EXPECT_EQ(display.RestoreDisplayModeCount(), 1);
+    EXPECT_FALSE(display.CooperationExclusive());
+}
+
+TEST(Display, FailedPrimaryReportsFalseAndHasNoClipper) {
+    clsDirectDraw7 display;
+    EXPECT_FALSE(display.Startup(nullptr, 0, 600, 32, true));
+    ASSERT_NE(display.Primary(), nullptr);
+    EXPECT_FALSE(display.Primary()->Surface());
+    EXPECT_FALSE(display.Primary()->Clipped());
+}
+
+// In memory the primary surface is an ordinary 800 x 600 surface and Draw copies into it.
+TEST(Display, HeadlessDrawCopiesTheBackBufferIntoThePrimary) {
+    clsDirectDraw7 display;
+    ASSERT_TRUE(display.Startup(nullptr, 800, 600, 32, true));
+    clsDDSurface7* primary = display.Primary();
+    ASSERT_NE(primary, nullptr);
+    EXPECT_TRUE(primary->Clipped());
+    EXPECT_EQ(primary->SurfaceRect(), (RECT{0, 0, 800, 600}));
+    EXPECT_EQ(display.ScreenRect(), (RECT{0, 0, 800, 600}));
+
+    clsDDSurface7 back;
+    ASSERT_TRUE(back.Create(display.ddObj(), 800, 600, false));
+    back.BltColorFill(0x00336699);
+    back.SetPixel(799, 599, 0);
+    back.SetPixel(0, 0, 0x00FFFFFF);
+    display.Draw(back, back.SurfaceRect());
+    EXPECT_EQ(primary->PixelAt(0, 0), 0x00FFFFFFu);
+    EXPECT_EQ(primary->PixelAt(400, 300), 0x00336699u);
+    EXPECT_EQ(primary->PixelAt(799, 599), 0u) << "presenting is opaque: black is copied";
+    display.Shutdown();
+    display.Draw(back, back.SurfaceRect());
+}
+
+// With a real (dummy-driver) window: desktop full screen, a renderer, and back again.
+class WindowedDisplay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window_ = SDL_CreateWindow("Wordtumbler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   800, 600, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window_ = nullptr;
+};
+
+TEST_F(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
+    clsDirectDraw7 display;
+    ASSERT_TRUE(display.Startup(window_, 800, 600, 32, true)) << SDL_GetError();
+    EXPECT_NE(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    SDL_Renderer* renderer = SDL_GetRenderer(window_);
+    ASSERT_NE(renderer, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+
+    clsDDSurface7 back;
+    ASSERT_TRUE(back.Create(display.ddObj(), 800, 600, false));
+    back.BltColorFill(0x00224488);
+    display.Draw(back, back.SurfaceRect());
+    EXPECT_EQ(display.Primary()->PixelAt(10, 10), 0x00224488u);
+
+    display.Shutdown();
+    EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_EQ(SDL_GetRenderer(window_), nullptr) << "the renderer must not outlive the game";
+    display.Draw(back, back.SurfaceRect());
+}
+
+TEST_F(WindowedDisplay, WindowedStartKeepsTheWindowAsItIs) {
+    clsDirectDraw7 display;
+    ASSERT_TRUE(display.Startup(window_, 800, 600, 32, false));
+    EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    const RECT screen = display.ScreenRect();
+    EXPECT_EQ(screen.Right - screen.Left, 800);
+    EXPECT_EQ(screen.Bottom - screen.Top, 600);
+    display.Shutdown();
+}
+
+}  // namespace
