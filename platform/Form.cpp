@@ -1,0 +1,301 @@
+#include "platform/Form.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/CommandButton.h"
+#include "platform/FormControl.h"
+#include "platform/ToolkitPaint.h"
+#include "platform/ToolkitRegistry.h"
+#include "platform/Twips.h"
+
+namespace {
+
+constexpr int kShiftMask = 1;
+constexpr int kCtrlMask = 2;
+constexpr int kAltMask = 4;
+
+int ShiftState(uint16_t mod) {
+    return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
+           ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
+}
+
+void ApplyIcon(SDL_Window* window, IconArt art) {
+    constexpr int kSize = 32;
+    std::vector<uint32_t> pixels = IconPixels(art, kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32,
+                                                           kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+}  // namespace
+
+Form::Form(std::string caption) : Caption(std::move(caption)) {}
+
+Form::~Form() {
+    CloseWindow();
+}
+
+void Form::Add(FormControl& control) {
+    controls_.push_back(&control);
+}
+
+void Form::Add(CommandButton& button) {
+    controls_.push_back(&button);
+    buttons_.push_back(&button);
+}
+
+void Form::Load() {
+    if (IsLoaded()) {
+        return;
+    }
+    OpenWindow();
+    if (!IsLoaded()) {
+        return;
+    }
+    std::vector<CommandButton*> order = TabOrder();
+    focused_ = order.empty() ? nullptr : order.front();
+    if (OnLoad) {
+        OnLoad();
+    }
+}
+
+void Form::Show(bool modal) {
+    Load();
+    if (!IsLoaded()) {
+        return;
+    }
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    visible_ = true;
+    Refresh();
+    if (!modal) {
+        return;
+    }
+    ToolkitRegistry::PushModal(this);
+    while (IsLoaded() && visible_) {
+        EventPump::DoEvents(100);
+    }
+    ToolkitRegistry::PopModal(this);
+}
+
+void Form::Hide() {
+    if (IsLoaded()) {
+        SDL_HideWindow(window_);
+    }
+    visible_ = false;
+}
+
+bool Form::Unload() {
+    if (!IsLoaded() || unloading_) {
+        return true;
+    }
+    unloading_ = true;
+    bool cancel = false;
+    if (OnQueryUnload) {
+        OnQueryUnload(cancel);
+    }
+    if (cancel) {
+        unloading_ = false;
+        return false;
+    }
+    if (OnUnload) {
+        OnUnload();
+    }
+    CloseWindow();
+    unloading_ = false;
+    return true;
+}
+
+PixelRect Form::ScreenBounds() const {
+    PixelRect r;
+    if (IsLoaded()) {
+        SDL_GetWindowPosition(window_, &r.X, &r.Y);
+        SDL_GetWindowSize(window_, &r.W, &r.H);
+    }
+    return r;
+}
+
+void Form::OpenWindow() {
+    window_ = SDL_CreateWindow(Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Twips::ToPixels(ScaleWidth), Twips::ToPixels(ScaleHeight),
+                               SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) {
+        SDL_Log("Cannot open the window \"%s\": %s", Caption.c_str(), SDL_GetError());
+        return;
+    }
+    if (Icon) {
+        ApplyIcon(window_, *Icon);
+    }
+    EventPump::Register(SDL_GetWindowID(window_), this);
+    ToolkitRegistry::Loaded(this);
+}
+
+void Form::CloseWindow() {
+    if (window_ == nullptr) {
+        return;
+    }
+    EventPump::Unregister(SDL_GetWindowID(window_));
+    ToolkitRegistry::Unloaded(this);
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    visible_ = false;
+    focused_ = nullptr;
+    pressed_ = nullptr;
+    for (CommandButton* button : buttons_) {
+        button->Pressed = false;
+    }
+}
+
+void Form::SetFocus(CommandButton* button) {
+    focused_ = button;
+    Refresh();
+}
+
+void Form::Refresh() {
+    if (!IsLoaded()) {
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
+    }
+    ToolkitPaint::FillRect(surface, {0, 0, surface->w, surface->h}, BackColor);
+    for (const FormControl* control : controls_) {
+        control->Paint(surface, control == focused_);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+std::vector<CommandButton*> Form::TabOrder() const {
+    std::vector<CommandButton*> order;
+    for (CommandButton* button : buttons_) {
+        if (button->Visible && button->TabStop) {
+            order.push_back(button);
+        }
+    }
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const CommandButton* a, const CommandButton* b) { return a->TabIndex < b->TabIndex; });
+    return order;
+}
+
+void Form::MoveFocus(int step) {
+    std::vector<CommandButton*> order = TabOrder();
+    if (order.empty()) {
+        return;
+    }
+    auto it = std::find(order.begin(), order.end(), focused_);
+    int index = it == order.end() ? 0 : static_cast<int>(it - order.begin());
+    int count = static_cast<int>(order.size());
+    SetFocus(order[static_cast<size_t>((index + step + count) % count)]);
+}
+
+CommandButton* Form::ButtonAt(int x, int y) const {
+    for (CommandButton* button : buttons_) {
+        if (button->Visible && button->Bounds().Contains(x, y)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void Form::PressKey(int keyCode, int shift) {
+    if (KeyPreview && OnKeyDown) {
+        OnKeyDown(keyCode, shift);
+    }
+    if (keyCode == SDLK_TAB) {
+        MoveFocus((shift & kShiftMask) != 0 ? -1 : 1);
+    } else if (keyCode == SDLK_RETURN || keyCode == SDLK_KP_ENTER || keyCode == SDLK_SPACE) {
+        if (focused_ != nullptr && focused_->Click) {
+            // The click may unload this window, or run a whole game and load it anew:
+            // nothing of this call may touch the window after it.
+            std::function<void()> click = focused_->Click;
+            click();
+        }
+    }
+}
+
+void Form::MouseDown(int x, int y) {
+    pressed_ = ButtonAt(x, y);
+    if (pressed_ != nullptr) {
+        pressed_->Pressed = true;
+        if (pressed_->TabStop) {
+            focused_ = pressed_;
+        }
+        Refresh();
+    }
+}
+
+void Form::MouseUp(int x, int y) {
+    CommandButton* button = pressed_;
+    pressed_ = nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    button->Pressed = false;
+    Refresh();
+    if (button->Bounds().Contains(x, y) && button->Click) {
+        std::function<void()> click = button->Click;
+        click();
+    }
+}
+
+void Form::TypeText(const std::string& utf8) {
+    if (OnTextInput) {
+        OnTextInput(utf8);
+    }
+}
+
+bool Form::TakesInput() const {
+    Form* modal = ToolkitRegistry::TopModal();
+    return modal == nullptr || modal == this;
+}
+
+void Form::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                if (TakesInput()) {
+                    Unload();
+                }
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Refresh();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (!TakesInput()) {
+        return;
+    }
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            PressKey(event.key.keysym.sym, ShiftState(event.key.keysym.mod));
+            break;
+        case SDL_TEXTINPUT:
+            TypeText(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                MouseDown(event.button.x, event.button.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                MouseUp(event.button.x, event.button.y);
+            }
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/TextPromptField.h"
+#include "platform/WindowHandle.h"
+
+// The modal text prompt: a message, a text field, OK and Cancel, the title in the title
+// bar. Typing goes into the field (SDL text input, UTF-8); Backspace takes off the last
+// character; Enter presses the focused button (OK when the prompt opens), Escape and the
+// close box cancel. Cancel gives empty text.
+class TextPrompt final {
+  public:
+    TextPrompt(const std::string& message, const std::string& title);
+    TextPrompt(const TextPrompt&) = delete;
+    TextPrompt& operator=(const TextPrompt&) = delete;
+
+    // Shows the prompt and waits for the answer. With an owner window, the prompt stays
+    // above it.
+    std::string Ask(WindowHandle owner = nullptr);
+
+    // Shows the prompt without waiting (the caller drives it through Window()).
+    void Open();
+    bool IsOpen() const { return form_.IsLoaded(); }
+    const std::string& Answer() const { return answer_; }
+
+    Form& Window() { return form_; }
+    Label& Message() { return message_; }
+    TextPromptField& Field() { return field_; }
+    CommandButton& OkButton() { return ok_; }
+    CommandButton& CancelButton() { return cancel_; }
+
+  private:
+    void Finish(bool ok);
+    void KeyDown(int& keyCode, int shift);
+
+    Label message_;
+    TextPromptField field_;
+    CommandButton ok_;
+    CommandButton cancel_;
+    Form form_;
+    std::string answer_;
+};
+
+// The prompt in one call, as the windows of old had it.
+std::string InputBox(const std::string& message, const std::string& title,
+                     WindowHandle owner = nullptr);
