@@ -79,6 +79,32 @@ TEST(HighScoreFileIn, NothingToCopyMeansNoFileYet) {
     EXPECT_FALSE(std::filesystem::exists(user / "HIGHS.TXT"));
 }
 
+TEST(HighScoreFileIn, AReadOnlyProgramFolderMovesTheTableToTheUserDataFolder) {
+    TempFolder program;
+    TempFolder user;
+    WriteBytes(program / "HIGHS.TXT", "ACE\r\n 875 \r\n");
+    std::filesystem::permissions(
+        program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (FolderAcceptsNewFiles(program.path())) {
+        GTEST_SKIP() << "permissions do not bind this user (running as root)";
+    }
+    std::filesystem::path folder =
+        ChooseWritableFolder(program.path(), [&] { return user.path(); });
+    ASSERT_EQ(folder, user.path());
+    std::filesystem::path file = HighScoreFileIn(program.path(), folder);
+    EXPECT_EQ(file, user / "HIGHS.TXT");
+
+    HighScoreTable table;
+    LoadHighScores(table, file);
+    table.PlayerName = "NEW";
+    CommitScore(table, 900, file);
+    EXPECT_EQ(ReadBytes(program / "HIGHS.TXT"), "ACE\r\n 875 \r\n");
+    HighScoreTable back;
+    LoadHighScores(back, HighScoreFileIn(program.path(), folder));
+    EXPECT_EQ(PlaceText(back, 0), "1)  NEW");
+    EXPECT_EQ(PlaceText(back, 1), "2)  ACE");
+}
+
 TEST(HighScoreFileIn, ShowsTheProgramFoldersTableWhenNoCopyCanBeMade) {
     TempFolder program;
     TempFolder temp;
