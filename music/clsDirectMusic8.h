@@ -30,4 +30,7 @@ public:
 protected:
     bool started_ = false;
     int32_t volume_ = 0;
+
+private:
+    uint32_t startTick_ = 0;  // SDL's millisecond counter when Startup opened the audio
 };

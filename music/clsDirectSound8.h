@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/WindowHandle.h"
 
 // A sound device opened at priority for a window. The game never makes one; it is kept
@@ -12,9 +14,10 @@ public:
     clsDirectSound8& operator=(const clsDirectSound8&) = delete;
 
     void Startup(WindowHandle lWindowHandle);
-    bool DSObj() const { return opened_; }
+    bool DSObj() const { return device_ != 0; }
     const void* DXObj() const { return this; }
 
 private:
-    bool opened_ = false;
+    bool opened_ = false;      // the audio subsystem is ours to quit
+    uint32_t device_ = 0;      // the default output device, opened paused; 0 when none
 };

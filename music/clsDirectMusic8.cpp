@@ -1,0 +1,73 @@
+#include "music/clsDirectMusic8.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "music/MusicVolume.h"
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferSamples = 2048;
+// The performance's music time runs at 768 ticks to the quarter note; with no piece
+// setting a tempo that is 120 quarter notes a minute, 1536 ticks a second.
+constexpr int64_t kMusicTicksPerSecond = 768 * 2;
+
+// Performances open at the same time (one per game; the next game's may open before the
+// last one's is gone). SDL_mixer's decoders are unloaded when the last one closes.
+int g_openPerformances = 0;
+
+}  // namespace
+
+clsDirectMusic8::clsDirectMusic8() = default;
+
+clsDirectMusic8::~clsDirectMusic8() {
+    if (!started_) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    if (--g_openPerformances == 0) {
+        Mix_Quit();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool clsDirectMusic8::Startup(WindowHandle) {
+    if (started_) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    ++g_openPerformances;
+    started_ = true;
+    startTick_ = SDL_GetTicks();
+    return true;
+}
+
+void clsDirectMusic8::Volume(int32_t lNewValue) {
+    if (lNewValue > 0) {
+        return;  // values above 0 leave the volume as it is
+    }
+    volume_ = lNewValue;
+    Mix_VolumeMusic(MixerVolumeFromHundredthsOfDb(lNewValue));
+}
+
+int32_t clsDirectMusic8::ClockTime() const {
+    return started_ ? static_cast<int32_t>(SDL_GetTicks() - startTick_) : 0;
+}
+
+int32_t clsDirectMusic8::MusicTime() const {
+    return static_cast<int32_t>(int64_t{ClockTime()} * kMusicTicksPerSecond / 1000);
+}
+
+int32_t clsDirectMusic8::LatencyTime() const {
+    // What is written now is heard one output buffer later.
+    return ClockTime() + kBufferSamples * 1000 / kSampleRate;
+}
