@@ -58,22 +58,35 @@ void Dispatch(const SDL_Event& event) {
 
 namespace EventPump {
 
-void Register(uint32_t windowId, EventSink* sink) { Sinks()[windowId] = sink; }
+void Register(uint32_t windowId, EventSink* sink) {
+    Sinks()[windowId] = sink;
+}
 
-void Unregister(uint32_t windowId) { Sinks().erase(windowId); }
+void Unregister(uint32_t windowId) {
+    Sinks().erase(windowId);
+}
 
-void SetFallback(EventSink* sink) { Fallback() = sink; }
+void SetFallback(EventSink* sink) {
+    Fallback() = sink;
+}
 
-void DoEvents(int timeoutMs) {
+EventSink* CurrentFallback() {
+    return Fallback();
+}
+
+int DoEvents(int timeoutMs) {
+    int dispatched = 0;
     SDL_Event event;
-    bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1
-                             : SDL_PollEvent(&event) == 1;
+    bool got =
+        timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
     while (got) {
         // A handler may open a nested loop (a modal prompt, a whole game) that calls
         // DoEvents again; every event is still handled exactly once, in order.
         Dispatch(event);
+        ++dispatched;
         got = SDL_PollEvent(&event) == 1;
     }
+    return dispatched;
 }
 
 }  // namespace EventPump

@@ -6,7 +6,7 @@ union SDL_Event;
 
 // Receives the events of one window (keys, text, mouse, window events).
 class EventSink {
-public:
+  public:
     virtual ~EventSink() = default;
     virtual void HandleEvent(const SDL_Event& event) = 0;
 };
@@ -19,9 +19,12 @@ namespace EventPump {
 void Register(uint32_t windowId, EventSink* sink);
 void Unregister(uint32_t windowId);
 void SetFallback(EventSink* sink);
+// The sink set last with SetFallback (null for none), so that a window that takes the
+// unowned events for a while can hand them back afterwards.
+EventSink* CurrentFallback();
 
 // Dispatches every pending event. When none is pending, first waits up to timeoutMs
-// for one (0: do not wait).
-void DoEvents(int timeoutMs = 0);
+// for one (0: do not wait). Returns how many events were dispatched.
+int DoEvents(int timeoutMs = 0);
 
 }  // namespace EventPump

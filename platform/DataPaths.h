@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Where the game writes its diagnostic files.
+namespace DataPaths {
+
+// The drop step's jump log: "testjump.txt" in the given folder.
+std::string JumpLogPath(const std::string& folder);
+
+// The board dump written when Escape ends a game: "c:\TEMP.TXT" on Windows, as the game
+// has always written it; elsewhere "TEMP.TXT" in the system's temporary folder (or in
+// fallbackFolder when the system names none).
+std::string BoardDumpPath(const std::string& fallbackFolder);
+
+}  // namespace DataPaths
