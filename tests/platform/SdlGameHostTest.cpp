@@ -1,0 +1,117 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/FormMain.h"
+#include "platform/EventPump.h"
+#include "platform/GameLauncher.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SdlGameHost.h"
+#include "platform/SdlRuntime.h"
+#include "platform/TickCounter.h"
+
+namespace {
+
+class SdlGameHostTest : public ::testing::Test {
+  protected:
+    static std::unique_ptr<SdlRuntime> MakeRuntime() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        return std::make_unique<SdlRuntime>();
+    }
+
+    void SetUp() override {
+        host.AttachForm(form);
+        host.SetUnloadHooks([this](int32_t score) { committed.push_back(score); },
+                            [this] { ++menusShown; });
+    }
+
+    void PushKey(SDL_Keycode key, SDL_Scancode scancode) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = host.WindowId();
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = scancode;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    std::unique_ptr<SdlRuntime> runtime = MakeRuntime();
+    SdlGameHost host;
+    FormMain form{host};
+    std::vector<int32_t> committed;
+    int menusShown = 0;
+};
+
+TEST_F(SdlGameHostTest, YieldHandsAPressedKeyToTheGameAtOnce) {
+    ASSERT_NE(host.Window(), nullptr);
+    PushKey(SDLK_p, SDL_SCANCODE_P);
+    uint32_t before = TickCount();
+    host.YieldEvents(form, before + 5000);
+    EXPECT_LT(TickCount() - before, 1000u);
+    EXPECT_TRUE(form.Paused);  // any key but Escape and the arrows pauses
+
+    PushKey(SDLK_LEFT, SDL_SCANCODE_LEFT);
+    host.YieldEvents(form, TickCount() + 5000);
+    EXPECT_FALSE(form.Paused);  // while paused, any key only resumes
+}
+
+TEST_F(SdlGameHostTest, CloseRequestFromTheProgramsOwnLoopEndsTheGame) {
+    // A stalled start-up leaves the window open with no game loop running: the close
+    // request must still reach the game window through the ordinary event loop.
+    ASSERT_NE(host.Window(), nullptr);
+    host.ShowWindow();
+    form.Score = 120;
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = host.WindowId();
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+
+    EventPump::DoEvents(0);
+
+    EXPECT_TRUE(host.Closed());
+    EXPECT_EQ(committed, std::vector<int32_t>{120});
+    EXPECT_EQ(menusShown, 1);
+    EXPECT_EQ(host.WindowId(), 0u);
+}
+
+TEST_F(SdlGameHostTest, CaptionSetBeforeTheWindowExistsIsKept) {
+    host.SetCaption("SCORE: 40");
+    ASSERT_NE(host.Window(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(host.Window()), "SCORE: 40");
+    host.SetCaption("WORDTUMBLER 1.0");
+    EXPECT_STREQ(SDL_GetWindowTitle(host.Window()), "WORDTUMBLER 1.0");
+}
+
+TEST(GameLauncher, FailedStartUpShowsItsMessageAndReturnsToTheMenu) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlRuntime runtime;
+    std::string original = ProgramFolder();
+    // A folder without any of the game's files: the first track cannot load.
+    SetProgramFolder((std::filesystem::path(WT_TEST_FIXTURES) / "no-such-folder").string());
+    {
+        GameLauncher launcher;
+        std::vector<int32_t> committed;
+        int menusShown = 0;
+        launcher.SetUnloadHooks([&](int32_t score) { committed.push_back(score); },
+                                [&] { ++menusShown; });
+        ::testing::internal::CaptureStderr();
+        launcher.PlayGame();
+        std::string messages = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(launcher.GameWindowOpen());
+        EXPECT_FALSE(launcher.Game().Running);
+        EXPECT_EQ(committed, std::vector<int32_t>{0});
+        EXPECT_EQ(menusShown, 1);
+        EXPECT_NE(messages.find("Wordtumbler: "), std::string::npos) << messages;
+    }
+    SetProgramFolder(original);
+}
+
+}  // namespace
