@@ -40,6 +40,8 @@ class clsDirectDraw7 final {
     bool CooperationExclusive() const { return exclusive_; }
     int32_t RestoreDisplayModeCount() const { return restoreCount_; }
     clsDDSurface7* Primary() const { return primary_.get(); }
+    // Whether Draw also shows the picture in the window (a renderer is live).
+    bool Presenting() const { return renderer_ != nullptr; }
 
   private:
     bool MakePresenter(int32_t lWidth, int32_t lHeight);

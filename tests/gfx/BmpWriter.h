@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Writes small 24-bit bitmaps for the tests: pixels are 0x00RRGGBB, row by row from the
-// top. Returns the bytes too, so a test can write a damaged copy of them.
+// Bytes of a 24-bit bitmap (pixels 0x00RRGGBB from the top row), so that a test can write
+// it whole or a damaged copy of it.
 std::vector<uint8_t> BmpBytes(int32_t width, int32_t height, const std::vector<uint32_t>& pixels);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 

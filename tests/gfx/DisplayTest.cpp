@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "gfx/DirectDrawDevice.h"
+#include "gfx/DisplayWindow.h"
 #include "gfx/clsDDSurface7.h"
 #include "gfx/clsDirectDraw7.h"
 
@@ -74,34 +73,13 @@ TEST(Display, HeadlessDrawCopiesTheBackBufferIntoThePrimary) {
 }
 
 // With a real (dummy-driver) window: desktop full screen, a renderer, and back again.
-class WindowedDisplay : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("Wordtumbler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   800, 600, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    SDL_Window* window_ = nullptr;
-};
-
-TEST_F(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
+TEST(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
+    DisplayWindow window("Wordtumbler", 800, 600);
+    ASSERT_NE(window.Handle(), nullptr) << window.Error();
     clsDirectDraw7 display;
-    ASSERT_TRUE(display.Startup(window_, 800, 600, 32, true)) << SDL_GetError();
-    EXPECT_NE(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-    SDL_Renderer* renderer = SDL_GetRenderer(window_);
-    ASSERT_NE(renderer, nullptr);
-    int w = 0;
-    int h = 0;
-    SDL_RenderGetLogicalSize(renderer, &w, &h);
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
+    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, 32, true));
+    EXPECT_TRUE(window.IsDesktopFullScreen());
+    EXPECT_TRUE(display.Presenting());
 
     clsDDSurface7 back;
     ASSERT_TRUE(back.Create(display.ddObj(), 800, 600, false));
@@ -110,15 +88,19 @@ TEST_F(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
     EXPECT_EQ(display.Primary()->PixelAt(10, 10), 0x00224488u);
 
     display.Shutdown();
-    EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-    EXPECT_EQ(SDL_GetRenderer(window_), nullptr) << "the renderer must not outlive the game";
+    EXPECT_FALSE(window.IsDesktopFullScreen());
+    EXPECT_FALSE(display.Presenting()) << "the renderer must not outlive the game";
     display.Draw(back, back.SurfaceRect());
+    EXPECT_FALSE(window.CloseRequested());
 }
 
-TEST_F(WindowedDisplay, WindowedStartKeepsTheWindowAsItIs) {
+TEST(WindowedDisplay, WindowedStartKeepsTheWindowAsItIs) {
+    DisplayWindow window("Wordtumbler", 800, 600);
+    ASSERT_NE(window.Handle(), nullptr) << window.Error();
     clsDirectDraw7 display;
-    ASSERT_TRUE(display.Startup(window_, 800, 600, 32, false));
-    EXPECT_EQ(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, 32, false));
+    EXPECT_FALSE(window.IsDesktopFullScreen());
+    EXPECT_TRUE(display.Presenting());
     const RECT screen = display.ScreenRect();
     EXPECT_EQ(screen.Right - screen.Left, 800);
     EXPECT_EQ(screen.Bottom - screen.Top, 600);

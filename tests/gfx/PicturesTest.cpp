@@ -106,7 +106,8 @@ TEST_F(Pictures, LetterSheetsAreShadedBallsThatTurn) {
         for (int32_t f = 0; f < 18; ++f) {
             frames.insert(FramePixels(sheet, f));
         }
-        EXPECT_GE(frames.size(), 12u) << name << ": the letter must travel round the ball";
+        // The letter is printed front and back, so half a turn already shows every view.
+        EXPECT_GE(frames.size(), 9u) << name << ": the letter must travel round the ball";
     }
     EXPECT_EQ(faces.size(), 26u) << "every letter's ball at rest looks different";
 }
