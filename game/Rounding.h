@@ -20,4 +20,6 @@ inline double RoundHalfEven(double value) {
 }
 
 // The same rounding, to a 32-bit integer (the value must fit).
-inline int32_t RoundToInt32(double value) { return static_cast<int32_t>(RoundHalfEven(value)); }
+inline int32_t RoundToInt32(double value) {
+    return static_cast<int32_t>(RoundHalfEven(value));
+}
