@@ -101,7 +101,7 @@ Song TechRain() {
 
     const Part parts[] = {
         {kVerse, Drums::None, {}, 58, false},  // the rain alone
-        {kVerse, Drums::Build},                // bass and beat come in
+        {kVerse, Drums::Build, {}},            // bass and beat come in
         {kVerse, Drums::Full, kHook},
         {kVerse, Drums::Full, kHook},
         {kBreak, Drums::Hats, {}, 66, false},  // a break in the clouds
