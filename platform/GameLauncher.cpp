@@ -1,7 +1,6 @@
 #include "platform/GameLauncher.h"
 
 #include "game/FormMain.h"
-#include "platform/EventPump.h"
 #include "platform/SdlGameHost.h"
 
 GameLauncher::GameLauncher()
@@ -28,14 +27,7 @@ void GameLauncher::PlayGame() {
 }
 
 bool GameLauncher::GameWindowOpen() const {
-    return !host_->Closed();
-}
-
-void GameLauncher::RunWhileGameWindowOpen() {
-    constexpr int kWaitMs = 100;
-    while (GameWindowOpen()) {
-        EventPump::DoEvents(kWaitMs);
-    }
+    return host_->WindowExists();
 }
 
 void GameLauncher::SetUnloadHooks(std::function<void(int32_t score)> commitScore,

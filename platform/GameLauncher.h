@@ -20,12 +20,11 @@ class GameLauncher final {
     // has ended (by then the Unload hooks below have run).
     void PlayGame();
 
-    // Whether the game window is still open after PlayGame returned: a start-up that
-    // failed with the outer failure message leaves it open until the player closes it.
+    // Whether the game window is open: after PlayGame returned, a start-up that failed
+    // with the outer failure message leaves it open until the player closes it, and the
+    // program's event loop must keep running (its events reach the game window's
+    // handlers from there). False before the first game.
     bool GameWindowOpen() const;
-    // The program's event loop for as long as that window stays open, so that its keys
-    // and its close request still reach the game window's handlers.
-    void RunWhileGameWindowOpen();
 
     // What the game window's Unload handler does around ResetGame: hand the score to the
     // high-score table, then bring the title menu back.

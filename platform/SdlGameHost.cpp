@@ -1,5 +1,8 @@
 #include "platform/SdlGameHost.h"
 
+#include <chrono>
+#include <string>
+
 #include "game/FormMain.h"
 #include "music/clsDMSequence8.h"
 #include "music/clsDirectMusic8.h"
@@ -10,6 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TickCounter.h"
 #include "platform/TimeOfDay.h"
+#include "platform/Toolkit.h"
 
 SdlGameHost::SdlGameHost() : window_(*this), random_(UniformRandom::FromRandomSource()) {}
 
@@ -35,7 +39,20 @@ float SdlGameHost::Rnd() {
 
 void SdlGameHost::YieldEvents(FormMain& form, uint32_t wakeTick) {
     AttachForm(form);
+    if (!firstFrameTraced_ && form.GameClock.NextUpdate != 0) {
+        TraceFirstFrame();
+    }
     WaitForEventsUntil(wakeTick);
+}
+
+// For measuring start-up from outside: the wall-clock time at which the first frame of
+// a game was presented, in the diagnostic trace (only written when one is asked for).
+void SdlGameHost::TraceFirstFrame() {
+    firstFrameTraced_ = true;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    Toolkit::Trace(
+        "first frame " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }
 
 void SdlGameHost::ShowWindow() {

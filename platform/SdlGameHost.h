@@ -26,7 +26,11 @@ class SdlGameHost final : public GameHost, private GameWindowListener {
 
     // Whether the game window has been closed (DestroyWindow) since MarkOpen.
     bool Closed() const { return closed_; }
-    void MarkOpen() { closed_ = false; }
+    void MarkOpen() {
+        closed_ = false;
+        firstFrameTraced_ = false;
+    }
+    bool WindowExists() const { return window_.Exists(); }
     bool WindowShown() const { return window_.Shown(); }
     uint32_t WindowId() const { return window_.Id(); }
 
@@ -56,11 +60,13 @@ class SdlGameHost final : public GameHost, private GameWindowListener {
   private:
     void OnKeyDown(int16_t keyCode, int16_t shift) override;
     void OnCloseRequest() override;
+    void TraceFirstFrame();
 
     GameWindow window_;
     UniformRandom random_;
     FormMain* form_ = nullptr;
     bool closed_ = false;
+    bool firstFrameTraced_ = false;
     std::function<void(int32_t)> commitScore_;
     std::function<void()> showTitleMenu_;
 };

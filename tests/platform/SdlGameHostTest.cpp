@@ -101,6 +101,7 @@ TEST(GameLauncher, FailedStartUpShowsItsMessageAndReturnsToTheMenu) {
         int menusShown = 0;
         launcher.SetUnloadHooks([&](int32_t score) { committed.push_back(score); },
                                 [&] { ++menusShown; });
+        EXPECT_FALSE(launcher.GameWindowOpen());  // nothing keeps the program going yet
         ::testing::internal::CaptureStderr();
         launcher.PlayGame();
         std::string messages = ::testing::internal::GetCapturedStderr();
