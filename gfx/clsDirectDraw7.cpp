@@ -7,9 +7,10 @@
 
 namespace {
 
-// Nearest-pixel scaling keeps the balls' letters and the panel text crisp when the
-// 800 x 600 picture is enlarged for a wide screen.
-constexpr const char* kScaleQuality = "nearest";
+// On a 1920 x 1080 screen the picture grows 1.8 times: nearest-pixel scaling then doubles
+// some pixel rows and columns and not others, which makes ball edges and panel text
+// look ragged; linear filtering keeps them smooth and still clearly legible.
+constexpr const char* kScaleQuality = "linear";
 
 int32_t DepthFor(int32_t lBPP) {
     return (lBPP >= 1 && lBPP <= 32) ? lBPP : 32;
@@ -27,31 +28,70 @@ bool clsDirectDraw7::Startup(WindowHandle hWnd, int32_t lWidth, int32_t lHeight,
                              bool bFullscreen) {
     windowHandle_ = hWnd;
     ReleasePresenter();
+    exclusive_ = bFullscreen;
+    fullscreen_ = bFullscreen;
     if (bFullscreen) {
-        exclusive_ = true;
-        fullscreen_ = true;
         modeBpp_ = DepthFor(lBPP);
         device_->SetBitsPerPixel(modeBpp_);
-        // Desktop full screen: the monitor keeps its mode, the picture is scaled onto it.
-        if (windowHandle_ != nullptr) {
-            SDL_SetWindowFullscreen(windowHandle_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
-    } else {
-        exclusive_ = false;
-        fullscreen_ = false;
     }
     primary_ = std::make_unique<clsDDSurface7>();
     if (!primary_->Create(device_.get(), lWidth, lHeight, true)) {
         return false;
     }
-    if (windowHandle_ != nullptr && !MakePresenter(lWidth, lHeight)) {
-        // Without a renderer nothing could ever be shown: report it as a failed primary.
-        primary_ = std::make_unique<clsDDSurface7>();
-        return false;
+    if (windowHandle_ != nullptr) {
+        // The renderer comes first: making it may rebuild the window, which would lose
+        // a full-screen placement made before.
+        if (!MakePresenter(lWidth, lHeight)) {
+            // Nothing could ever be shown: report it as a failed primary surface.
+            primary_ = std::make_unique<clsDDSurface7>();
+            return false;
+        }
+        if (bFullscreen) {
+            EnterDesktopFullScreen();
+        }
     }
     primary_->SetClipped(true);
     clipperAttached_ = true;
     return true;
+}
+
+// Desktop full screen: the monitor keeps its mode and the picture is scaled onto it.
+// The window is first laid over the whole display by hand as well, because without a
+// window manager (a bare X server, a kiosk) the full-screen request alone is ignored.
+void clsDirectDraw7::EnterDesktopFullScreen() {
+    if (desktopTaken_) {
+        return;  // a second Startup keeps the place saved by the first
+    }
+    desktopTaken_ = true;
+    SDL_GetWindowPosition(windowHandle_, &savedWindow_.Left, &savedWindow_.Top);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(windowHandle_, &w, &h);
+    savedWindow_.Right = savedWindow_.Left + w;
+    savedWindow_.Bottom = savedWindow_.Top + h;
+    savedBordered_ = (SDL_GetWindowFlags(windowHandle_) & SDL_WINDOW_BORDERLESS) == 0;
+    SDL_Rect bounds;
+    const int displayIndex = SDL_GetWindowDisplayIndex(windowHandle_);
+    if (displayIndex >= 0 && SDL_GetDisplayBounds(displayIndex, &bounds) == 0) {
+        SDL_SetWindowBordered(windowHandle_, SDL_FALSE);
+        SDL_SetWindowPosition(windowHandle_, bounds.x, bounds.y);
+        SDL_SetWindowSize(windowHandle_, bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(windowHandle_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(windowHandle_);
+}
+
+// Gives the desktop back: the window returns to where and how it was before.
+void clsDirectDraw7::LeaveDesktopFullScreen() {
+    if (!desktopTaken_) {
+        return;
+    }
+    desktopTaken_ = false;
+    SDL_SetWindowFullscreen(windowHandle_, 0);
+    SDL_SetWindowSize(windowHandle_, savedWindow_.Right - savedWindow_.Left,
+                      savedWindow_.Bottom - savedWindow_.Top);
+    SDL_SetWindowPosition(windowHandle_, savedWindow_.Left, savedWindow_.Top);
+    SDL_SetWindowBordered(windowHandle_, savedBordered_ ? SDL_TRUE : SDL_FALSE);
 }
 
 bool clsDirectDraw7::MakePresenter(int32_t lWidth, int32_t lHeight) {
@@ -85,8 +125,8 @@ void clsDirectDraw7::Shutdown() {
     // Asked for whatever Startup did, also after a windowed start.
     ++restoreCount_;
     exclusive_ = false;
-    if (windowHandle_ != nullptr && fullscreen_) {
-        SDL_SetWindowFullscreen(windowHandle_, 0);
+    if (windowHandle_ != nullptr) {
+        LeaveDesktopFullScreen();
     }
     fullscreen_ = false;
     // The window may be destroyed soon after: its renderer must not outlive it.

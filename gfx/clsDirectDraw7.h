@@ -44,6 +44,8 @@ class clsDirectDraw7 final {
     bool Presenting() const { return renderer_ != nullptr; }
 
   private:
+    void EnterDesktopFullScreen();
+    void LeaveDesktopFullScreen();
     bool MakePresenter(int32_t lWidth, int32_t lHeight);
     void ReleasePresenter();
     void Present();
@@ -59,4 +61,7 @@ class clsDirectDraw7 final {
     int32_t restoreCount_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    RECT savedWindow_{};  // the window's place before full screen, to give back
+    bool savedBordered_ = true;
+    bool desktopTaken_ = false;
 };

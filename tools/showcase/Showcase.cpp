@@ -1,0 +1,101 @@
+#include "Showcase.h"
+
+#include <filesystem>
+
+#include "gfx/clsDDSprite7.h"
+#include "gfx/clsDDSurface7.h"
+#include "gfx/clsDirectDraw7.h"
+
+namespace {
+
+constexpr char kLetters[] = "WORDTUMBLERS";
+constexpr int32_t kLaneY = 80;
+constexpr int32_t kBoardLeft = 470;
+constexpr int32_t kBottom = 560;
+
+std::string Path(const std::string& folder, const std::string& name) {
+    return (std::filesystem::path(folder) / name).string();
+}
+
+}  // namespace
+
+Showcase::Showcase(std::shared_ptr<clsDirectDraw7> display) : display_(std::move(display)) {}
+
+Showcase::~Showcase() = default;
+
+bool Showcase::Load(const std::string& folder) {
+    backBuffer_ = std::make_unique<clsDDSurface7>();
+    if (!backBuffer_->Create(display_->ddObj(), 800, 600, false)) {
+        error_ = "Error creating back buffer surface";
+        return false;
+    }
+    backdrop_ = std::make_unique<clsDDSurface7>();
+    if (!backdrop_->Load(*display_, Path(folder, "blueyellow640.bmp"))) {
+        error_ = "Error loading " + Path(folder, "blueyellow640.bmp");
+        return false;
+    }
+    backBuffer_->BltFast(0, 0, backdrop_->Surface(), backdrop_->SurfaceRect());
+    for (size_t i = 0; i < kBalls; ++i) {
+        const char letter = static_cast<char>(kLetters[i] - 'A' + 'a');
+        const std::string sheet = Path(folder, std::string(1, letter) + " animated.bmp");
+        balls_[i] = std::make_unique<clsDDSprite7>();
+        balls_[i]->Create(display_);
+        if (!balls_[i]->LoadFromFile(sheet, 40, 40, 9, 18)) {
+            error_ = "Error loading " + sheet;
+            return false;
+        }
+        PlaceBall(i);
+    }
+    return true;
+}
+
+// Balls 0-3 roll along the lane, 4-8 fall down the columns, 9-11 spin on the shelf.
+void Showcase::PlaceBall(size_t index) {
+    clsDDSprite7& ball = *balls_[index];
+    const int32_t i = static_cast<int32_t>(index);
+    if (index < 4) {
+        ball.x(i * 110);
+        ball.Y(kLaneY);
+        ball.SpeedX(3);
+    } else if (index < 9) {
+        ball.x(kBoardLeft + (i - 4) * 40 + 40);
+        ball.Y(kLaneY + (i - 4) * 90);
+        ball.SpeedY(2);
+    } else {
+        ball.x(60 + (i - 9) * 40);
+        ball.Y(200);
+        ball.AnimRate(i - 9);
+    }
+    ball.CurrentFrame(i % 18);
+}
+
+void Showcase::MoveBall(size_t index) {
+    clsDDSprite7& ball = *balls_[index];
+    ball.x(ball.x() + ball.SpeedX());
+    ball.Y(ball.Y() + ball.SpeedY());
+    if (ball.SpeedX() > 0 && ball.x() > kBoardLeft - 50) {
+        ball.x(0);
+    }
+    if (ball.SpeedY() > 0 && ball.Y() > kBottom) {
+        ball.Y(kLaneY);
+    }
+    ball.NextFrame();
+}
+
+void Showcase::Step(int32_t frameNumber) {
+    const PlatformSurface& background = backdrop_->Surface();
+    backBuffer_->BltFast(0, 0, background, RECT{0, 0, 400, 60});
+    for (const auto& ball : balls_) {
+        const RECT under{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40};
+        backBuffer_->BltFast(under.Left, under.Top, background, under);
+    }
+    for (size_t i = 0; i < kBalls; ++i) {
+        MoveBall(i);
+        balls_[i]->Draw(*backBuffer_);
+    }
+    backBuffer_->DrawText(0, 0, "SCORE:");
+    backBuffer_->DrawText(60, 0, std::to_string(frameNumber * 7));
+    backBuffer_->DrawText(0, 20, "WORDS:");
+    backBuffer_->DrawText(60, 20, std::to_string(frameNumber / 30));
+    display_->Draw(*backBuffer_, backBuffer_->SurfaceRect());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class clsDirectDraw7;
+class clsDDSurface7;
+class clsDDSprite7;
+
+// A scene of twelve lettered balls on the backdrop: some roll in on the entry lane,
+// some fall down the board's columns, some spin on the word shelf. Each Step restores
+// the background where the last frame drew, moves and spins the balls, draws them and
+// the score panel, and presents the picture.
+class Showcase final {
+  public:
+    static constexpr size_t kBalls = 12;
+
+    explicit Showcase(std::shared_ptr<clsDirectDraw7> display);
+    ~Showcase();
+    Showcase(const Showcase&) = delete;
+    Showcase& operator=(const Showcase&) = delete;
+
+    // Loads the backdrop and the ball sheets from folder. On failure, Error says what.
+    bool Load(const std::string& folder);
+    const std::string& Error() const { return error_; }
+
+    void Step(int32_t frameNumber);
+
+  private:
+    void PlaceBall(size_t index);
+    void MoveBall(size_t index);
+
+    std::shared_ptr<clsDirectDraw7> display_;
+    std::unique_ptr<clsDDSurface7> backBuffer_;
+    std::unique_ptr<clsDDSurface7> backdrop_;
+    std::array<std::unique_ptr<clsDDSprite7>, kBalls> balls_;
+    std::string error_;
+};
