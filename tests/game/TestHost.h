@@ -1,0 +1,53 @@
+#pragma once
+
+// The game tests' host: FakeGameHost in a folder of its own, with tracks that can be made
+// to fail by file name, and a loop that stops itself at a given tick.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "game/FormMain.h"
+#include "tests/support/FakeGameHost.h"
+#include "tests/game/GameFolder.h"
+
+class FailingSequence final : public clsDMSequence8 {
+  public:
+    explicit FailingSequence(const std::set<std::string>& failing) : failing_(failing) {}
+    bool LoadMusic(clsDirectMusic8&, const std::string& sFile) override {
+        return failing_.count(std::filesystem::path(sFile).filename().string()) == 0;
+    }
+    void PlayMusic() override {}
+    bool Playing() const override { return true; }
+    void StopMusic() override {}
+
+  private:
+    const std::set<std::string>& failing_;
+};
+
+class TestHost : public FakeGameHost {
+  public:
+    TestHost() {
+        folder = folder_.Path();
+        draws = {0.5f};
+    }
+    std::unique_ptr<clsDMSequence8> NewSequence() override {
+        return std::make_unique<FailingSequence>(failingTracks);
+    }
+    void YieldEvents(FormMain& form, uint32_t wakeTick) override {
+        ++yields;
+        FakeGameHost::YieldEvents(form, wakeTick);
+        if (tick > stopAt) {
+            form.Running = false;
+        }
+    }
+
+    const GameFolder& Folder() const { return folder_; }
+
+    std::set<std::string> failingTracks;
+    uint32_t stopAt = 0xFFFFFFFFu;
+    int yields = 0;
+
+  private:
+    GameFolder folder_;
+};
