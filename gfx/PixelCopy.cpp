@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -23,14 +27,36 @@ int32_t RectHeight(const RECT& r) {
     return r.Bottom - r.Top;
 }
 
+#if defined(__SSE2__) || defined(_M_X64)
+// Four pixels at a time, without a branch per pixel: the ragged edges of the balls
+// would otherwise cost a misprediction on almost every row.
 void CopyRowKeyed(uint32_t* dst, const uint32_t* src, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        const uint32_t pixel = src[i];
-        if ((pixel & kColourMask) != 0) {
-            dst[i] = pixel;
+    const __m128i colourMask = _mm_set1_epi32(static_cast<int>(kColourMask));
+    const __m128i zero = _mm_setzero_si128();
+    int32_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i transparent = _mm_cmpeq_epi32(_mm_and_si128(in, colourMask), zero);
+        const __m128i merged =
+            _mm_or_si128(_mm_and_si128(transparent, out), _mm_andnot_si128(transparent, in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), merged);
+    }
+    for (; i < count; ++i) {
+        if ((src[i] & kColourMask) != 0) {
+            dst[i] = src[i];
         }
     }
 }
+#else
+void CopyRowKeyed(uint32_t* dst, const uint32_t* src, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        if ((src[i] & kColourMask) != 0) {
+            dst[i] = src[i];
+        }
+    }
+}
+#endif
 
 // The common case of the game: same size, so whole rows go at once.
 void CopyUnscaled(SDL_Surface* dst, const RECT& visible, const uint32_t* srcPixels,

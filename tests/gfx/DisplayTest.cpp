@@ -90,6 +90,9 @@ TEST(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
     display.Shutdown();
     EXPECT_FALSE(window.IsDesktopFullScreen());
     EXPECT_FALSE(display.Presenting()) << "the renderer must not outlive the game";
+    const RECT after = display.ScreenRect();
+    EXPECT_EQ(after.Right - after.Left, 800) << "the window gets its own size back";
+    EXPECT_EQ(after.Bottom - after.Top, 600);
     display.Draw(back, back.SurfaceRect());
     EXPECT_FALSE(window.CloseRequested());
 }

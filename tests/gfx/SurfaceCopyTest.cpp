@@ -82,6 +82,28 @@ TEST_F(SurfaceCopy, KeyedCopySkipsBlackOpaqueCopiesDoNot) {
     EXPECT_EQ(fast->PixelAt(3, 1), kBlue);
 }
 
+// Rows of every length from 1 to 11, with black at scattered places: each pixel is
+// either the source's (not black) or the destination's own (black in the source).
+TEST_F(SurfaceCopy, KeyedCopyDecidesPixelByPixelOnRowsOfAnyLength) {
+    const uint32_t pattern[] = {0, kRed, kRed,       0,   0xFF000000u, kGreen,
+                                0, 0,    0x00010000, 0x1, kBlue};
+    for (int32_t width = 1; width <= 11; ++width) {
+        auto source = Make(width, 2, 0);
+        for (int32_t x = 0; x < width; ++x) {
+            source->SetPixel(x, 1, pattern[x]);
+        }
+        auto dest = Make(13, 3, 0x00777777);
+        dest->BltTrans(RECT{1, 1, 1 + width, 2}, source->Surface(), RECT{0, 1, width, 2});
+        for (int32_t x = 0; x < width; ++x) {
+            const bool transparent = (pattern[x] & 0x00FFFFFFu) == 0;
+            EXPECT_EQ(dest->PixelAt(1 + x, 1), transparent ? 0x00777777u : pattern[x])
+                << "width " << width << ", pixel " << x;
+        }
+        EXPECT_EQ(dest->PixelAt(1 + width, 1), 0x00777777u) << "width " << width;
+        EXPECT_EQ(dest->PixelAt(0, 1), 0x00777777u) << "width " << width;
+    }
+}
+
 TEST_F(SurfaceCopy, AllBlackSourceLeavesKeyedDestinationAlone) {
     auto black = Make(40, 40, 0);
     auto dest = Make(100, 100, kGreen);

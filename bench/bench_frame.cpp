@@ -1,0 +1,197 @@
+// The drawing work of one game frame at its worst, next to a plain copy of one 800 x 600
+// picture measured in the same run, and the time to present a frame.
+//
+//   bench_frame                     (SDL_VIDEODRIVER=dummy, or an X display for Present)
+//
+// BM_FrameDrawing reports ratio_to_copy: the best time of one frame's drawing divided by
+// the best time of one plain 800 x 600 x 4-byte copy (best of timed batches, so that a
+// busy machine does not skew the ratio).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/DisplayWindow.h"
+#include "gfx/clsDDSprite7.h"
+#include "gfx/clsDDSurface7.h"
+#include "gfx/clsDirectDraw7.h"
+
+namespace {
+
+constexpr int32_t kSlots = 151;
+constexpr size_t kPictureBytes = 800 * 600 * 4;
+
+std::string ProgramFile(const std::string& name) {
+    return (std::filesystem::path(WT_PROGRAM_DIR) / name).string();
+}
+
+// The frame's surfaces and 151 lettered balls spread over the back buffer.
+struct Scene {
+    std::shared_ptr<clsDirectDraw7> display = std::make_shared<clsDirectDraw7>();
+    clsDDSurface7 backBuffer;
+    clsDDSurface7 backdrop;
+    std::vector<std::unique_ptr<clsDDSprite7>> balls;
+
+    bool Load() {
+        if (!backBuffer.Create(display->ddObj(), 800, 600, false) ||
+            !backdrop.Load(*display, ProgramFile("blueyellow640.bmp"))) {
+            return false;
+        }
+        backBuffer.BltFast(0, 0, backdrop.Surface(), backdrop.SurfaceRect());
+        for (int32_t slot = 0; slot < kSlots; ++slot) {
+            auto ball = std::make_unique<clsDDSprite7>();
+            ball->Create(display);
+            const std::string sheet =
+                std::string(1, static_cast<char>('a' + slot % 26)) + " animated.bmp";
+            if (!ball->LoadFromFile(ProgramFile(sheet), 40, 40, 9, 18)) {
+                return false;
+            }
+            ball->x(10 + (slot * 53) % 750);
+            ball->Y(70 + (slot * 37) % 520);
+            ball->CurrentFrame(slot % 18);
+            balls.push_back(std::move(ball));
+        }
+        return true;
+    }
+
+    void DrawFrame(int32_t score) {
+        const PlatformSurface& background = backdrop.Surface();
+        backBuffer.BltFast(0, 0, background, RECT{0, 0, 400, 60});
+        for (const auto& ball : balls) {
+            backBuffer.BltFast(ball->x(), ball->Y(), background,
+                               RECT{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40});
+        }
+        for (const auto& ball : balls) {
+            ball->NextFrame();
+            ball->Draw(backBuffer);
+        }
+        DrawTexts(score);
+    }
+
+    void DrawTexts(int32_t score) {
+        backBuffer.DrawText(0, 0, "SCORE:");
+        backBuffer.DrawText(60, 0, std::to_string(score) + "  PAUSED");
+        backBuffer.DrawText(0, 20, "WORDS:");
+        backBuffer.DrawText(60, 20, std::to_string(score / 100));
+    }
+};
+
+// Seconds for one run of work: the best of several timed batches, so that a stray
+// interruption by another process does not count.
+template <typename Work>
+double BestSeconds(Work&& work) {
+    constexpr int kBatches = 25;
+    constexpr int kRuns = 10;
+    double best = 1e9;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRuns; ++i) {
+            work();
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        best = std::min(best, spent.count() / kRuns);
+    }
+    return best;
+}
+
+double PlainCopySeconds() {
+    std::vector<uint8_t> from(kPictureBytes, 0x5A);
+    std::vector<uint8_t> to(kPictureBytes);
+    return BestSeconds([&] {
+        std::memcpy(to.data(), from.data(), kPictureBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+    std::vector<uint8_t> from(kPictureBytes, 0x5A);
+    std::vector<uint8_t> to(kPictureBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kPictureBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPictureBytes));
+}
+BENCHMARK(BM_PlainCopy);
+
+void BM_FrameDrawing(benchmark::State& state) {
+    Scene scene;
+    if (!scene.Load()) {
+        state.SkipWithError("the pictures are missing: build the wt_pictures target first");
+        return;
+    }
+    int32_t score = 0;
+    for (auto _ : state) {
+        scene.DrawFrame(score++);
+        benchmark::DoNotOptimize(scene.backBuffer.PixelAt(400, 300));
+    }
+    // The ratio compares best batches of both, measured back to back.
+    const double copySeconds = PlainCopySeconds();
+    const double frameSeconds = BestSeconds([&] { scene.DrawFrame(score++); });
+    state.counters["copy_us"] = copySeconds * 1e6;
+    state.counters["best_frame_us"] = frameSeconds * 1e6;
+    state.counters["ratio_to_copy"] = frameSeconds / copySeconds;
+}
+BENCHMARK(BM_FrameDrawing)->Unit(benchmark::kMicrosecond);
+
+// The four panel texts alone, the part of the frame that depends on the font.
+void BM_PanelTexts(benchmark::State& state) {
+    Scene scene;
+    if (!scene.Load()) {
+        state.SkipWithError("the pictures are missing: build the wt_pictures target first");
+        return;
+    }
+    int32_t score = 0;
+    for (auto _ : state) {
+        scene.DrawTexts(score++);
+    }
+}
+BENCHMARK(BM_PanelTexts)->Unit(benchmark::kMicrosecond);
+
+// Presenting in memory only: the copy into the primary surface.
+void BM_PresentInMemory(benchmark::State& state) {
+    clsDirectDraw7 display;
+    clsDDSurface7 back;
+    if (!display.Startup(nullptr, 800, 600, 32, true) ||
+        !back.Create(display.ddObj(), 800, 600, false)) {
+        state.SkipWithError("no display in memory");
+        return;
+    }
+    for (auto _ : state) {
+        display.Draw(back, back.SurfaceRect());
+    }
+}
+BENCHMARK(BM_PresentInMemory)->Unit(benchmark::kMicrosecond);
+
+// Presenting on a real window, full screen: fill the texture, scale, show.
+void BM_PresentWindow(benchmark::State& state) {
+    DisplayWindow window("Wordtumbler", 800, 600);
+    if (window.Handle() == nullptr) {
+        state.SkipWithError(("no window: " + window.Error()).c_str());
+        return;
+    }
+    clsDirectDraw7 display;
+    clsDDSurface7 back;
+    if (!display.Startup(window.Handle(), 800, 600, 32, true) ||
+        !back.Create(display.ddObj(), 800, 600, false)) {
+        state.SkipWithError("the display did not start");
+        return;
+    }
+    back.BltColorFill(0x00336699);
+    for (auto _ : state) {
+        display.Draw(back, back.SurfaceRect());
+        window.CloseRequested();
+    }
+    display.Shutdown();
+}
+BENCHMARK(BM_PresentWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
