@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Small music files for the tests, written with the game's own MIDI writer.
+namespace midi_fixtures {
+
+// A Standard MIDI File with one flute note of the given length (480 ticks to the quarter
+// at 120 quarter notes a minute, so 240 ticks last a quarter of a second).
+std::vector<uint8_t> OneNote(uint32_t ticks = 240);
+
+// A test case's description as a test name: letters and digits, the rest underscores.
+std::string CaseName(const char* description);
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class TempFolder final {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // Writes the bytes to a file of the folder and returns its full path.
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace midi_fixtures

@@ -1,0 +1,205 @@
+// The music layer on the real SDL_mixer and FluidSynth, with SDL's dummy audio driver.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "MidiFixtures.h"
+#include "music/RiffMidi.h"
+#include "music/clsDMSequence8.h"
+#include "music/clsDirectMusic8.h"
+
+namespace {
+
+using midi_fixtures::TempFolder;
+
+class MusicLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(music_.Startup(nullptr)) << SDL_GetError();
+        piece_ = folder_.Write("piece.mid", midi_fixtures::OneNote());
+    }
+
+    // Waits until the track reports it has stopped; false if it still plays at the limit.
+    static bool StopsWithin(const clsDMSequence8& track, std::chrono::seconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (track.Playing()) {
+            if (std::chrono::steady_clock::now() > end) {
+                return false;
+            }
+            SDL_Delay(20);
+        }
+        return true;
+    }
+
+    TempFolder folder_;
+    clsDirectMusic8 music_;
+    std::string piece_;
+};
+
+TEST_F(MusicLayer, PlaysAShortPieceOnceAndThenReportsItStopped) {
+    clsDMSequence8 track;
+    ASSERT_TRUE(track.LoadMusic(music_, piece_)) << Mix_GetError();
+    EXPECT_FALSE(track.Playing());
+    track.PlayMusic();
+    EXPECT_TRUE(track.Playing());
+    // A quarter-second note; FluidSynth lets it ring out for about two seconds more.
+    EXPECT_TRUE(StopsWithin(track, std::chrono::seconds(10)));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(MusicLayer, LoadsARiffWrappedPieceAsMidi) {
+    const std::string rmi = folder_.Write("piece.rmi", WrapRiffMidi(midi_fixtures::OneNote()));
+    clsDMSequence8 track;
+    ASSERT_TRUE(track.LoadMusic(music_, rmi)) << Mix_GetError();
+    EXPECT_EQ(track.Length(), 384);
+    EXPECT_EQ(track.Name(), "One note");
+    track.PlayMusic();
+    EXPECT_TRUE(track.Playing());
+}
+
+TEST_F(MusicLayer, ReleasingThePlayingTrackStopsIt) {
+    auto track = std::make_unique<clsDMSequence8>();
+    ASSERT_TRUE(track->LoadMusic(music_, piece_));
+    track->PlayMusic();
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    track.reset();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(MusicLayer, ReleasingAnotherTrackLeavesThePlayingOneAlone) {
+    clsDMSequence8 playing;
+    auto other = std::make_unique<clsDMSequence8>();
+    ASSERT_TRUE(playing.LoadMusic(music_, piece_));
+    ASSERT_TRUE(other->LoadMusic(music_, piece_));
+    playing.PlayMusic();
+    other.reset();
+    EXPECT_TRUE(playing.Playing());
+}
+
+TEST_F(MusicLayer, StartingAnotherTrackEndsTheFirstOnesPlaying) {
+    clsDMSequence8 first;
+    clsDMSequence8 second;
+    ASSERT_TRUE(first.LoadMusic(music_, piece_));
+    ASSERT_TRUE(second.LoadMusic(music_, piece_));
+    first.PlayMusic();
+    second.PlayMusic();
+    EXPECT_FALSE(first.Playing());
+    EXPECT_TRUE(second.Playing());
+    first.StopMusic();  // not the one playing: nothing happens
+    EXPECT_TRUE(second.Playing());
+    second.StopMusic();
+    EXPECT_FALSE(second.Playing());
+}
+
+TEST_F(MusicLayer, ASecondLoadUnloadsTheFirstPiece) {
+    clsDMSequence8 track;
+    ASSERT_TRUE(track.LoadMusic(music_, piece_));
+    track.PlayMusic();
+    const std::string longer = folder_.Write("longer.mid", midi_fixtures::OneNote(960));
+    ASSERT_TRUE(track.LoadMusic(music_, longer));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);  // the old piece stopped with its unloading
+    EXPECT_EQ(track.Length(), 1536);
+    // A failed load leaves nothing behind: there is nothing to play.
+    EXPECT_FALSE(track.LoadMusic(music_, (folder_.Path() / "missing.mid").string()));
+    track.PlayMusic();
+    EXPECT_FALSE(track.Playing());
+    EXPECT_EQ(track.Length(), 0);
+}
+
+TEST_F(MusicLayer, AnEmptyNameFailsWithoutTouchingTheLoadedPiece) {
+    clsDMSequence8 track;
+    ASSERT_TRUE(track.LoadMusic(music_, piece_));
+    EXPECT_FALSE(track.LoadMusic(music_, ""));
+    EXPECT_EQ(track.Length(), 384);
+    track.PlayMusic();
+    EXPECT_TRUE(track.Playing());
+}
+
+TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
+    std::vector<uint8_t> cut = midi_fixtures::OneNote();
+    cut.resize(cut.size() / 2);
+    std::vector<uint8_t> badWrapper = WrapRiffMidi(midi_fixtures::OneNote());
+    badWrapper[8] = 'W';  // form type "WMID"
+    const std::string files[] = {
+        (folder_.Path() / "missing.mid").string(),
+        folder_.Write("empty.mid", {}),
+        folder_.Write("cut.mid", cut),
+        folder_.Write("text.mid", {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'}),
+        folder_.Write("bad.rmi", badWrapper),
+    };
+    for (const std::string& file : files) {
+        clsDMSequence8 track;
+        EXPECT_FALSE(track.LoadMusic(music_, file)) << file;
+        track.PlayMusic();  // nothing loaded: nothing happens
+        EXPECT_FALSE(track.Playing());
+    }
+}
+
+TEST_F(MusicLayer, APieceCannotLoadOnAPerformanceThatNeverStarted) {
+    clsDirectMusic8 notStarted;
+    clsDMSequence8 track;
+    EXPECT_FALSE(track.LoadMusic(notStarted, piece_));
+}
+
+TEST_F(MusicLayer, VolumeTakesHundredthsOfADecibelAtOrBelowZeroOnly) {
+    music_.Volume(0);
+    EXPECT_EQ(music_.VolumeLevel(), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    music_.Volume(-2500);  // -25 dB: a gain of 0.056
+    EXPECT_EQ(music_.VolumeLevel(), -2500);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 7);
+    music_.Volume(2500);
+    EXPECT_EQ(music_.VolumeLevel(), -2500);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 7);
+    music_.Volume(0);
+}
+
+TEST_F(MusicLayer, LoadsEveryPieceTheGameShips) {
+    for (const char* name :
+         {"rondosflute.mid", "lallegro.mid", "techrain.mid", "symphony.rmi", "cantata.mid"}) {
+        clsDMSequence8 track;
+        EXPECT_TRUE(track.LoadMusic(music_, std::string(WT_PROGRAM_DIR) + "/" + name)) << name;
+        EXPECT_GT(track.Length(), 0) << name;
+    }
+}
+
+// These change the process's environment, so each runs in a child process of its own.
+TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
+    EXPECT_EXIT(
+        {
+            SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // Debian's SDL_mixer reads SDL_SOUNDFONTS only when told to prefer it.
+            SDL_setenv("SDL_FORCE_SOUNDFONTS", "1", 1);
+            SDL_setenv("SDL_SOUNDFONTS", "/nonexistent/missing.sf2", 1);
+            TempFolder folder;
+            clsDirectMusic8 music;
+            clsDMSequence8 track;
+            const bool started = music.Startup(nullptr);
+            const bool loaded = track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+            std::exit(started && !loaded ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MusicLayerWithout, AnAudioDeviceStartsNothing) {
+    EXPECT_EXIT(
+        {
+            SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            clsDirectMusic8 music;
+            const bool started = music.Startup(nullptr);
+            clsDMSequence8 track;
+            TempFolder folder;
+            const bool loaded = track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+            std::exit(!started && !music.Started() && !loaded ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

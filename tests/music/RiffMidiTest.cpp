@@ -1,0 +1,102 @@
+#include "music/RiffMidi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MidiFixtures.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void PutLe32(Bytes& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+Bytes Chunk(const std::string& id, const Bytes& body) {
+    Bytes out(id.begin(), id.end());
+    out.resize(8);
+    PutLe32(out, 4, static_cast<uint32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    if (body.size() % 2 != 0) {
+        out.push_back(0);
+    }
+    return out;
+}
+
+Bytes Riff(const std::string& form, const std::vector<Bytes>& chunks) {
+    Bytes body(form.begin(), form.end());
+    for (const Bytes& c : chunks) {
+        body.insert(body.end(), c.begin(), c.end());
+    }
+    return Chunk("RIFF", body);
+}
+
+const Bytes kSmf = midi_fixtures::OneNote();
+
+TEST(RiffMidi, UnwrapsTheDataChunkOfWhatWrapWrote) {
+    const Bytes wrapped = WrapRiffMidi(kSmf);
+    ASSERT_TRUE(IsRiffFile(wrapped));
+    const auto inner = UnwrapRiffMidi(wrapped);
+    ASSERT_TRUE(inner.has_value());
+    EXPECT_EQ(Bytes(inner->begin(), inner->end()), kSmf);
+    EXPECT_EQ(wrapped.size() % 2, 0u);
+}
+
+TEST(RiffMidi, FindsTheDataChunkAfterOtherChunksWithOddLengths) {
+    const Bytes file = Riff("RMID", {Chunk("LIST", {'I', 'N', 'F'}), Chunk("data", kSmf)});
+    const auto inner = UnwrapRiffMidi(file);
+    ASSERT_TRUE(inner.has_value());
+    EXPECT_EQ(Bytes(inner->begin(), inner->end()), kSmf);
+}
+
+TEST(RiffMidi, KeepsAnOddLengthDataChunkAtItsOwnLength) {
+    const Bytes odd{'M', 'T', 'h'};
+    const auto inner = UnwrapRiffMidi(WrapRiffMidi(odd));
+    ASSERT_TRUE(inner.has_value());
+    EXPECT_EQ(Bytes(inner->begin(), inner->end()), odd);
+}
+
+struct DamagedCase {
+    const char* what;
+    Bytes file;
+};
+
+class DamagedRiff : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedRiff, IsRejected) { EXPECT_FALSE(UnwrapRiffMidi(GetParam().file).has_value()); }
+
+Bytes Truncated(Bytes file, size_t keep) {
+    file.resize(keep);
+    return file;
+}
+
+Bytes WithLength(Bytes file, size_t at, uint32_t length) {
+    PutLe32(file, at, length);
+    return file;
+}
+
+const Bytes kGood = WrapRiffMidi(kSmf);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRiff,
+    ::testing::Values(
+        DamagedCase{"empty", {}},
+        DamagedCase{"header cut short", Truncated(kGood, 10)},
+        DamagedCase{"truncated inside the data", Truncated(kGood, kGood.size() - 5)},
+        DamagedCase{"wrong form type", Riff("WAVE", {Chunk("data", kSmf)})},
+        DamagedCase{"not RIFF at all", kSmf},
+        DamagedCase{"data chunk length past the end", WithLength(kGood, 16, 0xFFFFFFF0u)},
+        DamagedCase{"data length just past the end",
+                    WithLength(kGood, 16, static_cast<uint32_t>(kSmf.size() + 2))},
+        DamagedCase{"RIFF size past the end", WithLength(kGood, 4, 0xFFFFFFFFu)},
+        DamagedCase{"RIFF size smaller than its form", WithLength(kGood, 4, 2)},
+        DamagedCase{"no data chunk", Riff("RMID", {Chunk("LIST", {1, 2, 3, 4})})},
+        DamagedCase{"chunk header cut off", Riff("RMID", {Bytes{'d', 'a', 't', 'a', 9}})}),
+    [](const auto& info) { return midi_fixtures::CaseName(info.param.what); });
+
+}  // namespace
