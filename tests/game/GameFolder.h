@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -36,6 +38,11 @@ class GameFolder {
     std::string Path() const { return path_.string(); }
     std::filesystem::path File(const std::string& name) const { return path_ / name; }
     void Remove(const std::string& name) const { std::filesystem::remove(path_ / name); }
+    // The bytes of a file the game wrote here; empty when there is none.
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
   private:
     std::filesystem::path path_;

@@ -1,7 +1,5 @@
 // The key handler: requests for the next frame, pause, Escape and the board dump.
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/game/ReadyGame.h"
@@ -9,11 +7,6 @@
 namespace {
 
 using KeysTest = ReadyGame;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct KeyCase {
     const char* name;
@@ -79,7 +72,7 @@ TEST_F(KeysTest, EscapeDumpsTheWordColumnsAndEndsTheGame) {
         expected += "\r\n";
     }
     expected += "QXZ\r\n\r\n";
-    EXPECT_EQ(ReadFile(host.BoardDumpPath()), expected);
+    EXPECT_EQ(host.Folder().Read("TEMP.TXT"), expected);
     EXPECT_FALSE(form.Running);
     EXPECT_EQ(host.menusShown, 1);
     EXPECT_FALSE(form.Paused);

@@ -1,7 +1,5 @@
 // Ball motion and landing: the board rules, steering, the drop step and its log.
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/game/ReadyGame.h"
@@ -9,11 +7,6 @@
 namespace {
 
 using MotionTest = ReadyGame;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct SideRuleCase {
     const char* name;
@@ -204,8 +197,7 @@ TEST_F(MotionTest, TheDropStepJumpsARowPerFrameUntilABallIsJustBelow) {
     Frame();
     EXPECT_EQ(ball.Y(), 284);
     EXPECT_TRUE(form.DropNow);
-    EXPECT_EQ(ReadFile(host.Folder().File("testjump.txt")),
-              "M--no jump 590---282  --- hit Q-590- 312 \r\n");
+    EXPECT_EQ(host.Folder().Read("testjump.txt"), "M--no jump 590---282  --- hit Q-590- 312 \r\n");
 }
 
 TEST_F(MotionTest, AJumpLogThatCannotBeWrittenDoesNotStopTheGame) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/FormMain.h"
-#include "tests/support/FakeGameHost.h"
 #include "tests/game/GameFolder.h"
+#include "tests/support/FakeGameHost.h"
 
 class FailingSequence final : public clsDMSequence8 {
   public:

@@ -1,0 +1,310 @@
+// Whole games on the simulator: the real rules on a virtual clock, with scripted draws
+// and keys, checked frame by frame.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/FormMain.h"
+#include "gfx/clsDDSprite7.h"
+#include "tests/game/GameFolder.h"
+#include "tools/sim/SimOptions.h"
+#include "tools/sim/Simulation.h"
+
+namespace {
+
+constexpr int16_t kLeft = 37;
+constexpr int16_t kRight = 39;
+constexpr int16_t kDown = 40;
+
+// The draw (with --second 0, three draws a spawn: warm-up, letter, frame) that gives a
+// letter: the middle of its first entry in the letter table.
+float DrawFor(char letter) {
+    static const int kFirstEntry[26] = {1,  9,  11, 14, 18, 29, 30, 31, 33, 40, 41, 42, 47,
+                                        50, 55, 61, 63, 64, 71, 79, 84, 87, 88, 89, 91, 92};
+    return (static_cast<float>(kFirstEntry[letter - 'A']) - 0.5f) / 92.0f;
+}
+
+// Draws for regular balls with these letters, in turn.
+std::vector<float> DrawsFor(const std::string& letters) {
+    std::vector<float> draws;
+    for (char letter : letters) {
+        draws.insert(draws.end(), {0.1f, DrawFor(letter), 0.1f});
+    }
+    return draws;
+}
+
+struct BallView {
+    int16_t state;
+    char letter;
+    int32_t x, y, speedX, speedY;
+};
+
+struct FrameView {
+    int32_t t;
+    int16_t active;
+    int32_t score, words;
+    bool paused, over;
+    std::array<std::string, FormMain::kRows> board;  // row 0 first, "." when empty
+    std::vector<BallView> balls;
+};
+
+FrameView View(const FormMain& f) {
+    FrameView view{f.GameClock.Elapsed, f.ActiveBall, f.Score, f.WordCount, f.Paused,
+                   f.GameOver,          {},           {}};
+    for (int row = 0; row < FormMain::kRows; ++row) {
+        for (int column = 0; column < FormMain::kColumns; ++column) {
+            const char cell = f.Board[column][row];
+            view.board[row] += cell == FormMain::kEmptyCell ? '.' : cell;
+        }
+    }
+    for (int32_t slot = 0; slot <= f.LastBall; ++slot) {
+        const clsDDSprite7& b = *f.Balls[slot];
+        view.balls.push_back(
+            {f.BallState[slot], f.BallLetter[slot], b.x(), b.Y(), b.SpeedX(), b.SpeedY()});
+    }
+    return view;
+}
+
+// A player that reacts to what it sees: asked after every frame, it may press keys,
+// which the simulator hands over in the next turn's yield.
+using Player = std::function<std::vector<int16_t>(const FormMain&)>;
+
+struct Game {
+    std::vector<FrameView> frames;
+    std::string out;
+    std::string messages;
+    int status = -1;
+    std::string jumpLog;
+};
+
+Game Play(const std::vector<float>& draws, int32_t until, const Player& player = nullptr,
+          std::multimap<int32_t, int16_t> keys = {}) {
+    GameFolder folder;
+    SimOptions options;
+    options.dataDir = folder.Path();
+    options.draws = draws;
+    options.until = until;
+    options.keys = std::move(keys);
+    std::ostringstream out;
+    std::ostringstream messages;
+    Game game;
+    Simulation sim(options, out, messages);
+    sim.onFrame = [&](const FormMain& f) {
+        game.frames.push_back(View(f));
+        if (player) {
+            for (int16_t key : player(f)) {
+                options.keys.emplace(f.GameClock.Elapsed + 1, key);
+            }
+        }
+    };
+    game.status = sim.Run();
+    game.out = out.str();
+    game.messages = messages.str();
+    game.jumpLog = folder.Read("testjump.txt");
+    return game;
+}
+
+const FrameView* First(const Game& game, const std::function<bool(const FrameView&)>& when) {
+    for (const FrameView& frame : game.frames) {
+        if (when(frame)) {
+            return &frame;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SimScenarioTest, ALoneBallRollsInFallsCreepsAndLandsInColumnThree) {
+    const Game game = Play({0.5f}, 11000);
+    ASSERT_EQ(game.status, 0);
+    struct Point {
+        const char* name;
+        std::function<bool(const FrameView&)> when;
+        int32_t x, y;
+    };
+    const Point path[] = {
+        {"last frame on the lane", [](const FrameView& f) { return f.balls[0].x == 459; }, 459, 80},
+        {"falls from 459", [](const FrameView& f) { return f.balls[0].speedY == 2; }, 462, 82},
+        {"creeps from 552", [](const FrameView& f) { return f.balls[0].speedX == 1; }, 553, 144},
+        {"stops sideways at 590", [](const FrameView& f) { return f.balls[0].x == 590; }, 590, 218},
+        {"lands", [](const FrameView& f) { return f.board[12] != "........"; }, 590, 560},
+    };
+    for (const Point& point : path) {
+        const FrameView* frame = First(game, point.when);
+        ASSERT_NE(frame, nullptr) << point.name;
+        EXPECT_EQ(frame->balls[0].x, point.x) << point.name;
+        EXPECT_EQ(frame->balls[0].y, point.y) << point.name;
+    }
+    const FrameView* landed = First(game, path[4].when);
+    EXPECT_EQ(landed->board[12], "...M....");
+    EXPECT_EQ(landed->balls[0].speedY, 0);
+    EXPECT_EQ(landed->active, 1);  // the next ball is steered now
+    // Each frame is 26 ms after the last (spacing 25, run once Elapsed is past it).
+    EXPECT_EQ(game.frames[0].t, 1);
+    EXPECT_EQ(game.frames[1].t, 27);
+    EXPECT_NE(game.out.find("{\"end\": \"until\", \"t\": 11000}\n"), std::string::npos);
+}
+
+// Presses the keys listed for a slot, one a frame, while that slot is the active ball
+// and is over the board.
+Player Steering(std::map<int16_t, std::vector<int16_t>> plan) {
+    return [plan = std::move(plan)](const FormMain& f) mutable {
+        auto keys = plan.find(f.ActiveBall);
+        if (keys == plan.end() || keys->second.empty() || f.Balls[f.ActiveBall]->x() <= 469) {
+            return std::vector<int16_t>{};
+        }
+        std::vector<int16_t> press{keys->second.front()};
+        keys->second.erase(keys->second.begin());
+        return press;
+    };
+}
+
+TEST(SimScenarioTest, StepsAndDropsLandTheActiveBallWhereSteered) {
+    struct Case {
+        const char* name;
+        std::vector<int16_t> keys;
+        int column;
+    };
+    const Case cases[] = {
+        {"right, then drop", {kRight, kDown}, 1},
+        // The first left is refused: at x 471 the ball is in column 0 already.
+        {"left from the lane edge", {kLeft, kLeft, kDown}, 0},
+        {"to the discard column",
+         {kRight, kRight, kRight, kRight, kRight, kRight, kRight, kDown},
+         7},
+    };
+    for (const Case& c : cases) {
+        const Game game = Play({0.5f}, 9000, Steering({{0, c.keys}}));
+        ASSERT_EQ(game.status, 0) << c.name;
+        const FrameView* landed =
+            First(game, [](const FrameView& f) { return f.balls[0].speedY == 0 && f.t > 4100; });
+        ASSERT_NE(landed, nullptr) << c.name;
+        std::string row12(8, '.');
+        row12[c.column] = 'M';
+        EXPECT_EQ(landed->board[12], row12) << c.name;
+        EXPECT_EQ(landed->balls[0].x, c.column == 7 ? 759 : 470 + 40 * c.column) << c.name;
+        EXPECT_EQ(landed->balls[0].y, 560) << c.name;
+        EXPECT_TRUE(game.jumpLog.empty()) << c.name;
+    }
+}
+
+TEST(SimScenarioTest, TheDropJumpsARowAFrameUntilY520ThenFalls) {
+    const Game game = Play({0.5f}, 9000, Steering({{0, {kRight, kDown}}}));
+    const FrameView* stepped = First(game, [](const FrameView& f) { return f.balls[0].x == 510; });
+    ASSERT_NE(stepped, nullptr);
+    std::vector<int32_t> ys;
+    for (const FrameView* f = stepped + 1; f->balls[0].speedY != 0; ++f) {
+        ys.push_back(f->balls[0].y);
+    }
+    ASSERT_GE(ys.size(), 8u);
+    // From the row jumps (each the top of the next row plus the fall of 2) to the plain
+    // fall of 2 a frame once Y is 520 or more.
+    EXPECT_EQ(ys.back(), 540);
+    for (size_t i = 1; i < ys.size(); ++i) {
+        const int32_t step = ys[i] - ys[i - 1];
+        if (ys[i - 1] < 520) {
+            EXPECT_EQ((ys[i] - 82) % 40, 0) << ys[i];
+            EXPECT_GE(step, 30);
+        } else {
+            EXPECT_EQ(step, 2);
+        }
+    }
+}
+
+TEST(SimScenarioTest, AWordAcrossLeavesTheBoardAndTheBallAboveFallsIntoItsRow) {
+    // A lands in column 3, X on top of it, C is steered left and T right: CAT in row 12.
+    const Game game = Play(DrawsFor("AXCT"), 19000, Steering({{2, {kLeft}}, {3, {kRight}}}));
+    ASSERT_EQ(game.status, 0);
+    const FrameView* before =
+        First(game, [](const FrameView& f) { return f.board[12] == "..CA...."; });
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->board[11], "...X....");
+    const FrameView* found = First(game, [](const FrameView& f) { return f.words == 1; });
+    ASSERT_NE(found, nullptr);
+    EXPECT_GT(found->score, 0);
+    EXPECT_EQ(found->board[12], "........");
+    EXPECT_EQ(found->board[11], "........");
+    EXPECT_EQ(found->balls[1].speedY, 2);  // X is released
+    // The next frame moves the word's balls to the word display, off the board.
+    const FrameView& moved = *(found + 1);
+    for (int slot : {0, 2, 3}) {
+        EXPECT_EQ(moved.balls[slot].state, 2) << slot;
+        EXPECT_LT(moved.balls[slot].x, 470) << slot;
+    }
+    const FrameView& last = game.frames.back();
+    EXPECT_EQ(last.board[12], "...X....");
+    EXPECT_EQ(last.balls[1].y, 560);
+}
+
+TEST(SimScenarioTest, APauseStopsTheBallsAndMovesTheNextSpawnByItsLength) {
+    const Game game = Play({0.5f}, 6000, nullptr, {{2000, 80}, {5000, 65}});
+    const FrameView* first = First(game, [](const FrameView& f) { return f.paused; });
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->t, 2003);  // the first frame after the key, at 1 + 26k
+    int pausedFrames = 0;
+    for (const FrameView& f : game.frames) {
+        if (f.paused) {
+            ++pausedFrames;
+            EXPECT_EQ(f.balls[0].x, first->balls[0].x);
+            EXPECT_EQ(f.balls.size(), 1u);
+        }
+    }
+    EXPECT_GT(pausedFrames, 100);  // frames go on while paused
+    // Paused from 2001 to 5001: the spawn due at 2802 comes at 5802 instead.
+    const FrameView* second = First(game, [](const FrameView& f) { return f.balls.size() == 2; });
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->t, 5825);
+    EXPECT_EQ(second->balls[1].x, 3);
+    EXPECT_NE(game.out.find("\"paused\": 1"), std::string::npos);
+}
+
+TEST(SimScenarioTest, FillingColumnZeroToRowOneSpellsGameOverAndEndsFiveSecondsLater) {
+    // Every ball is steered into column 0 and dropped.
+    const Player toColumnZero = [](const FormMain& f) {
+        if (f.ActiveBall < 0 || f.GameOver) {
+            return std::vector<int16_t>{};
+        }
+        const clsDDSprite7& ball = *f.Balls[f.ActiveBall];
+        if (ball.x() <= 469) {
+            return std::vector<int16_t>{};
+        }
+        return std::vector<int16_t>{ball.x() == 470 ? kDown : kLeft};
+    };
+    const Game game = Play(DrawsFor("QZJXKV"), 200000, toColumnZero);
+    ASSERT_EQ(game.status, 0) << game.messages;
+    const FrameView* over = First(game, [](const FrameView& f) { return f.over; });
+    ASSERT_NE(over, nullptr);
+    EXPECT_NE(over->board[1][0], '.');
+    EXPECT_EQ(over->board[0][0], '.');
+    const size_t regular = over->balls.size() - 8;
+    std::string spelled;
+    const int32_t xs[] = {60, 100, 140, 180, 260, 300, 340, 380};
+    for (size_t i = 0; i < 8; ++i) {
+        const BallView& letter = over->balls[regular + i];
+        spelled += letter.letter;
+        EXPECT_EQ(letter.x, xs[i]);
+        EXPECT_EQ(letter.speedY, 4);
+    }
+    EXPECT_EQ(spelled, "GAMEOVER");
+    for (size_t i = 0; i < regular; ++i) {
+        EXPECT_EQ(over->balls[i].speedX, 0) << i;
+    }
+    // No ball is spawned after the letters, and the game ends 5000 ms after detection.
+    EXPECT_EQ(game.frames.back().balls.size(), over->balls.size());
+    const std::string tail = game.out.substr(game.out.rfind("{\"end\""));
+    const int32_t end = std::stoi(tail.substr(tail.find("\"t\": ") + 5));
+    EXPECT_EQ(tail.substr(0, 17), "{\"end\": \"endgame\"");
+    // Detected in the turn of the frame that filled the cell, after that frame.
+    const FrameView* filled = First(game, [](const FrameView& f) { return f.board[1][0] != '.'; });
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled + 1, over);
+    EXPECT_EQ(end, filled->t + 5001);
+}
+
+}  // namespace
