@@ -35,9 +35,12 @@ namespace Toolkit {
 void Run(const std::function<bool()>& otherWindowOpen) {
     // The program decides itself when it ends: when its last window is gone.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    QuitSink quit;
-    EventPump::SetFallback(&quit);
+    // Kept for the whole program: a window may hand the queue back to it at any time.
+    static QuitSink quit;
     while (LoadedFormCount() > 0 || (otherWindowOpen && otherWindowOpen())) {
+        // Set on every turn: a game played in between hands the quit request to its own
+        // window while it runs, and gives it back to nobody when it ends.
+        EventPump::SetFallback(&quit);
         EventPump::DoEvents(100);
     }
     EventPump::SetFallback(nullptr);

@@ -48,8 +48,8 @@ void DrawBall(std::vector<uint32_t>& pixels, int size, const BallColors& colors)
         }
     }
     // A glint at the upper left.
-    int glint = std::max(1, size / 10);
-    int gx = size / 4;
+    int glint = std::max(1, size / 16);
+    int gx = size / 5;
     for (int y = gx; y < gx + glint; ++y) {
         for (int x = gx; x < gx + glint; ++x) {
             pixels[static_cast<size_t>(y * size + x)] = kWhite;

@@ -1,21 +1,30 @@
-// The program's entry point: SDL, then the game. The title menu will take the game's
-// place here; until then the program opens straight into a game.
+// The program's entry point: SDL, the game window's launcher, and the title menu. The
+// program runs until its last window has closed.
 #include <SDL.h>
 
 #include <exception>
-#include <string>
 
+#include "menu/FormHelp.h"
+#include "menu/FormSetup.h"
 #include "platform/GameLauncher.h"
 #include "platform/MessageBox.h"
 #include "platform/SdlRuntime.h"
+#include "platform/Toolkit.h"
 
 namespace {
 
 void RunProgram() {
     SdlRuntime sdl;
-    GameLauncher launcher;
-    launcher.PlayGame();
-    launcher.RunWhileGameWindowOpen();
+    {
+        GameLauncher launcher;
+        FormHelp help;
+        FormSetup menu(help, [&launcher] { launcher.PlayGame(); });
+        launcher.SetUnloadHooks(FormSetup::CommitGameScore, [&menu] { menu.Show(); });
+        menu.Show();
+        // A game window left open after a failed start-up keeps the program going.
+        Toolkit::Run([&launcher] { return launcher.GameWindowOpen(); });
+    }
+    Toolkit::Shutdown();
 }
 
 }  // namespace

@@ -1,0 +1,405 @@
+#!/bin/bash
+# Plays the real program in a virtual X server, as a player would, with xdotool.
+#
+#   run_e2e.sh <scenario> <program folder> <screenshot folder> <fixture folder>
+#
+# Each scenario starts its own Xvfb on a free display and the program on a copy of the
+# program folder (with the fixture's tiny word list and prepared "HIGHS.TXT"), and checks
+# what the player would see: windows by their captions, the menu rows and scores through
+# the program's trace file (WT_TRACE), the files the game writes, and screenshots.
+set -u
+
+scenario=$1
+program_dir=$2
+shots=$3
+fixtures=$4
+
+mkdir -p "$shots"
+work=$(mktemp -d "${TMPDIR:-/tmp}/wt-e2e-$scenario.XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL [$scenario]: $*" >&2
+    if [ -n "${folder:-}" ]; then
+        echo "--- trace" >&2
+        cat "$folder/trace.log" >&2
+        echo "--- program output" >&2
+        cat "$folder/stderr.log" "$folder/stdout.log" >&2
+    fi
+    echo "--- windows" >&2
+    xdotool search --onlyvisible --name "." 2>/dev/null | while read -r id; do
+        echo "$id: $(xdotool getwindowname "$id") $(window_size "$id")"
+    done >&2
+    exit 1
+}
+
+# ---- The X server ---------------------------------------------------------------------
+
+start_x() {
+    local n
+    for n in $(seq 90 250); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 50); do
+            if xdpyinfo >/dev/null 2>&1; then
+                return 0
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        # Someone else took this display at the same moment: try the next one.
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=""
+    done
+    fail "no free X display"
+}
+
+# ---- The program ----------------------------------------------------------------------
+
+# A copy of the program folder: the executable, every data file, the fixture's word list
+# and high-score file, and a TMPDIR of its own for the board dump.
+make_folder() {
+    folder="$work/program"
+    mkdir -p "$folder/tmp"
+    cp -p "$program_dir"/* "$folder"/ 2>/dev/null
+    rm -f "$folder/HIGHS.TXT" "$folder/testjump.txt" "$folder/TEMP.TXT"
+    cp "$fixtures/HIGHS.TXT" "$folder/HIGHS.TXT"
+    cp "$fixtures/dictionaryout.txt" "$folder/dictionaryout.txt"
+    [ -x "$folder/wordtumbler" ] || fail "no program in $program_dir"
+}
+
+start_program() {
+    (cd "$folder" && exec env TMPDIR="$folder/tmp" WT_TRACE="$folder/trace.log" \
+        SDL_AUDIODRIVER=dummy ./wordtumbler >"$folder/stdout.log" 2>"$folder/stderr.log") &
+    game_pid=$!
+}
+
+program_running() { kill -0 "$game_pid" 2>/dev/null; }
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    while [ $SECONDS -le $end ]; do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Windows of the program by caption (an exact match), one id per line.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+count_windows() { windows_named "$1" | wc -l; }
+
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# The window with caption $1 and size $2 (e.g. 452x508), if one is shown.
+window_sized() {
+    local id
+    for id in $(windows_named "$1"); do
+        if [ "$(window_size "$id")" = "$2" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+menu_window() { window_sized Wordtumbler 452x508; }
+prompt_window() { window_sized Wordtumbler 413x160; }
+# The game window: "WORDTUMBLER 1.0", then "SCORE: " and the score. It is 800 x 600, or
+# the whole screen when the display runs full screen with the picture scaled.
+game_window() {
+    xdotool search --onlyvisible --name "^(WORDTUMBLER 1.0|SCORE: -?[0-9]+)\$" 2>/dev/null |
+        head -1 | grep .
+}
+menu_shown() { menu_window >/dev/null; }
+prompt_shown() { prompt_window >/dev/null; }
+game_shown() { game_window >/dev/null; }
+no_game() { ! game_shown; }
+help_shown() { [ "$(count_windows "HOW TO PLAY WORDTUMBLER")" -ge 1 ]; }
+
+press_in() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    xdotool key --delay 60 "$@"
+}
+
+shot() { import -window root "$shots/$1.png" 2>/dev/null || xwd -root -silent >"$shots/$1.xwd"; }
+
+# The menu's rows as its last load showed them.
+menu_rows() { grep '^menu row ' "$folder/trace.log" | tail -9; }
+
+# Opens the menu, presses PLAY (Tab from Help, then Enter), answers the prompt with $1.
+play_as() {
+    local name=$1
+    wait_for 15 menu_shown || fail "the menu did not open"
+    press_in "$(menu_window)" Tab Return
+    wait_for 10 prompt_shown || fail "PLAY did not ask the name"
+    shot "${scenario}-prompt"
+    local prompt
+    prompt=$(prompt_window)
+    xdotool windowfocus --sync "$prompt" 2>/dev/null
+    xdotool type --delay 60 "$name"
+    sleep 0.3
+    shot "${scenario}-prompt-typed"
+    press_in "$prompt" Return
+}
+
+# ---- Pictures of the game -------------------------------------------------------------
+
+# The board area of the game window (game pixels x 430 to 800, y 60 to 600) as a picture,
+# scaled back to game pixels when the window shows the game larger.
+board_picture() {
+    local id=$1 out=$2
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    local left=$((X + 430 * WIDTH / 800)) top=$((Y + 60 * HEIGHT / 600))
+    local w=$((370 * WIDTH / 800)) h=$((540 * HEIGHT / 600))
+    import -window root -crop "${w}x${h}+${left}+${top}" +repage -resize '370x540!' "$out" \
+        2>/dev/null
+}
+
+# "left top width height" of what differs between two board pictures, or nothing.
+changed_box() {
+    convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 12% \
+        -trim -format '%X %Y %w %h' info: 2>/dev/null | tr -d '+'
+}
+
+# The left edge of the lowest ball on the board (the oldest one still moving is the one
+# the keys steer), in board picture pixels; nothing when the board is empty.
+lowest_ball_left() {
+    local box
+    box=$(changed_box "$1" "$2")
+    [ -n "$box" ] || return 0
+    local top height
+    read -r _ top _ height <<<"$box"
+    convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 12% \
+        -crop "370x30+0+$((top + height - 30))" +repage -trim -format '%X' info: 2>/dev/null |
+        tr -d '+'
+}
+
+# ---- Scenarios ------------------------------------------------------------------------
+
+scenario_menu() {
+    make_folder
+    start_program
+    wait_for 15 menu_shown || fail "the menu did not open"
+    sleep 0.5
+    shot menu
+    local expected actual
+    expected=$(printf '%s\n' \
+        'menu row 1: 1)  ACE | 90000' 'menu row 2: 2)  BEA | 80000' \
+        'menu row 3: 3)  CAL | 70000' 'menu row 4: 4)  DOT | 60000' \
+        'menu row 5: 5)  EVE | 0' 'menu row 6: 6)  FAY | 0' 'menu row 7: 7)  GUS | 0' \
+        'menu row 8: 8)  HAL | -5' 'menu row 9: 9)  IVY | -7')
+    actual=$(menu_rows)
+    [ "$actual" = "$expected" ] || fail "menu rows: got
+$actual"
+
+    # Help holds the focus: Enter opens the help window; a second press opens no other.
+    press_in "$(menu_window)" Return
+    wait_for 10 help_shown || fail "Enter on the new menu did not open help"
+    sleep 0.5
+    shot help
+    press_in "$(menu_window)" Return
+    sleep 1
+    [ "$(count_windows "HOW TO PLAY WORDTUMBLER")" -eq 1 ] || fail "a second help window opened"
+    prompt_shown && fail "Enter on the new menu started PLAY"
+
+    # EXIT (Tab twice from Help) closes the menu; the help window keeps the program going.
+    press_in "$(menu_window)" Tab Tab Return
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Wordtumbler\$' >/dev/null" ||
+        fail "EXIT did not close the menu"
+    sleep 1
+    program_running || fail "the program ended although the help window is open"
+    help_shown || fail "EXIT closed the help window"
+}
+
+scenario_exit() {
+    make_folder
+    start_program
+    wait_for 15 menu_shown || fail "the menu did not open"
+    press_in "$(menu_window)" Tab Tab Return
+    wait_for 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "EXIT did not end the program"
+    wait "$game_pid"
+    local status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+scenario_play() {
+    make_folder
+    start_program
+    play_as "Ann Player"
+    wait_for 20 game_shown || fail "the game window did not appear"
+    local game
+    game=$(game_window)
+    menu_shown && fail "the menu stayed open during the game"
+    # The picture a second into the game: the first ball is still on the entry lane, left
+    # of the board area.
+    sleep 1
+    board_picture "$game" "$work/empty.png"
+
+    # Balls come: the first one rolls into the board area.
+    local box=""
+    local end=$((SECONDS + 20))
+    while [ $SECONDS -le $end ]; do
+        board_picture "$game" "$work/now.png"
+        box=$(changed_box "$work/empty.png" "$work/now.png")
+        [ -n "$box" ] && [ "${box%% *}" -ge 40 ] && break
+        box=""
+        sleep 0.2
+    done
+    [ -n "$box" ] || fail "no ball came into the board"
+    shot play-game
+    # Once the lowest ball has come to its column (3, where balls fall when left alone),
+    # steer it two columns left.
+    local before="" after=""
+    end=$((SECONDS + 20))
+    while [ $SECONDS -le $end ]; do
+        board_picture "$game" "$work/before.png"
+        before=$(lowest_ball_left "$work/empty.png" "$work/before.png")
+        [ -n "$before" ] && [ "$before" -ge 150 ] && break
+        before=""
+        sleep 0.1
+    done
+    [ -n "$before" ] || fail "no ball came to column 3"
+    press_in "$game" Left Left
+    sleep 0.3
+    board_picture "$game" "$work/after.png"
+    after=$(lowest_ball_left "$work/empty.png" "$work/after.png")
+    cp "$work/before.png" "$shots/play-board-before.png"
+    cp "$work/after.png" "$shots/play-board-after.png"
+    [ -n "$after" ] || fail "the ball left the board area"
+    local moved=$((before - after))
+    [ "$moved" -ge 60 ] || fail "Left did not steer the lowest ball: at $before, then $after"
+    shot play-steered
+
+    press_in "$game" Escape
+    wait_for 15 no_game || fail "Escape did not end the game"
+    wait_for 15 menu_shown || fail "the menu did not come back after Escape"
+    [ -f "$folder/tmp/TEMP.TXT" ] || fail "Escape wrote no TEMP.TXT in TMPDIR"
+    [ "$(wc -l <"$folder/tmp/TEMP.TXT")" -eq 14 ] || fail "TEMP.TXT does not have 14 lines"
+    grep -q '^player name: Ann Player$' "$folder/trace.log" || fail "the name was not taken"
+}
+
+scenario_gameover() {
+    make_folder
+    : >"$folder/dictionaryout.txt"  # no word can ever score
+    start_program
+    play_as "Idle"
+    wait_for 20 game_shown || fail "the game window did not appear"
+    local started=$SECONDS
+    # Left alone, the board fills up to the entry row; GAME OVER falls in, and five
+    # seconds later the game ends by itself. Keep the last pictures for the record.
+    local i=0
+    while game_shown && [ $((SECONDS - started)) -le 150 ]; do
+        i=$((i + 1))
+        import -window root "$work/over-$((i % 8)).png" 2>/dev/null
+        sleep 1
+    done
+    game_shown && fail "the game did not end by itself within 150 seconds"
+    local took=$((SECONDS - started))
+    # GAME OVER shows for five seconds before the end: a picture from 3 seconds before.
+    cp "$work/over-$(((i - 3 + 8) % 8)).png" "$shots/gameover.png" 2>/dev/null
+    wait_for 15 menu_shown || fail "the menu did not come back after GAME OVER"
+    echo "game over ended the game after $took s"
+    [ "$took" -ge 20 ] || fail "the game ended too early ($took s)"
+    grep -q 'commit score 0$' "$folder/trace.log" || fail "no score committed"
+    cmp -s "$folder/HIGHS.TXT" "$fixtures/HIGHS.TXT" || fail "a game of 0 points changed HIGHS.TXT"
+}
+
+scenario_score() {
+    make_folder
+    # Every three-letter string is a word: three balls stacked in a column score.
+    printf '%s\r\n' {A..Z}{A..Z}{A..Z} >"$folder/dictionaryout.txt"
+    start_program
+    play_as "Fifth Place"
+    wait_for 20 game_shown || fail "the game window did not appear"
+    local game
+    game=$(game_window)
+    # Wait for a score: the caption shows it.
+    local end=$((SECONDS + 60)) scored=""
+    while [ $SECONDS -le $end ]; do
+        scored=$(xdotool getwindowname "$game" 2>/dev/null | grep -E 'SCORE: [1-9]')
+        [ -n "$scored" ] && break
+        sleep 0.5
+    done
+    [ -n "$scored" ] || fail "no word scored within 60 seconds"
+    shot score-game
+    press_in "$game" Escape
+    wait_for 15 menu_shown || fail "the menu did not come back"
+    sleep 0.5
+    shot score-menu
+    grep -q 'table changed' "$folder/trace.log" || fail "the score did not enter the table"
+    local line9 line11
+    line9=$(sed -n 9p "$folder/HIGHS.TXT" | tr -d '\r')
+    line11=$(sed -n 11p "$folder/HIGHS.TXT" | tr -d '\r')
+    [ "$line9" = "Fifth Place" ] || fail "place 5 of HIGHS.TXT is '$line9'"
+    [ "$line11" = "EVE" ] || fail "the old fifth place did not move down: '$line11'"
+    [ "$(wc -l <"$folder/HIGHS.TXT")" -eq 20 ] || fail "HIGHS.TXT is not 20 lines"
+    menu_rows | grep -q '^menu row 5: 5)  Fifth Place | [1-9][0-9]*$' ||
+        fail "the menu does not show the new fifth place"
+}
+
+scenario_nomusic() {
+    make_folder
+    rm -f "$folder/rondosflute.mid"
+    start_program
+    play_as "Deaf"
+    # The message box: SDL's own window where it can open one (Enter closes it), the
+    # error stream otherwise.
+    local end=$((SECONDS + 20)) seen=""
+    while [ $SECONDS -le $end ]; do
+        if grep -q 'Error loading music file rondosflute' "$folder/stderr.log"; then
+            seen=stream
+            break
+        fi
+        local id
+        for id in $(windows_named Wordtumbler); do
+            local size
+            size=$(window_size "$id")
+            if [ "$size" != 452x508 ] && [ "$size" != 413x160 ]; then
+                shot nomusic-message
+                press_in "$id" Return
+                seen=box
+            fi
+        done
+        [ -n "$seen" ] && break
+        sleep 0.3
+    done
+    [ -n "$seen" ] || fail "no message about the missing music file"
+    wait_for 15 menu_shown || fail "the menu did not come back"
+    [ "$(grep -c 'Error loading music file' "$folder/stderr.log")" -le 1 ] ||
+        fail "the message was shown more than once"
+    program_running || fail "the program ended"
+}
+
+start_x
+case "$scenario" in
+    menu) scenario_menu ;;
+    exit) scenario_exit ;;
+    play) scenario_play ;;
+    gameover) scenario_gameover ;;
+    score) scenario_score ;;
+    nomusic) scenario_nomusic ;;
+    *) fail "unknown scenario" ;;
+esac
+echo "PASS [$scenario]"
