@@ -122,10 +122,17 @@ void BM_PlainCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopy);
 
+bool LoadOrSkip(Scene& scene, benchmark::State& state) {
+    if (scene.Load()) {
+        return true;
+    }
+    state.SkipWithError("the pictures are missing: build the wt_pictures target first");
+    return false;
+}
+
 void BM_FrameDrawing(benchmark::State& state) {
     Scene scene;
-    if (!scene.Load()) {
-        state.SkipWithError("the pictures are missing: build the wt_pictures target first");
+    if (!LoadOrSkip(scene, state)) {
         return;
     }
     int32_t score = 0;
@@ -145,8 +152,7 @@ BENCHMARK(BM_FrameDrawing)->Unit(benchmark::kMicrosecond);
 // The four panel texts alone, the part of the frame that depends on the font.
 void BM_PanelTexts(benchmark::State& state) {
     Scene scene;
-    if (!scene.Load()) {
-        state.SkipWithError("the pictures are missing: build the wt_pictures target first");
+    if (!LoadOrSkip(scene, state)) {
         return;
     }
     int32_t score = 0;
