@@ -38,7 +38,10 @@ FormMain::~FormMain() = default;
 // ---- Start-up ------------------------------------------------------------------------
 
 void FormMain::Load() {
+    // A new game's window: it can be closed again (also after a failure left a close
+    // unfinished).
     windowClosed_ = false;
+    closing_ = false;
     try {
         if (StartUp()) {
             RunMainLoop();

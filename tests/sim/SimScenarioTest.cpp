@@ -148,7 +148,15 @@ TEST(SimScenarioTest, ALoneBallRollsInFallsCreepsAndLandsInColumnThree) {
     // Each frame is 26 ms after the last (spacing 25, run once Elapsed is past it).
     EXPECT_EQ(game.frames[0].t, 1);
     EXPECT_EQ(game.frames[1].t, 27);
-    EXPECT_NE(game.out.find("{\"end\": \"until\", \"t\": 11000}\n"), std::string::npos);
+    std::string emptyBoard;
+    for (int row = 0; row < FormMain::kRows; ++row) {
+        emptyBoard += std::string(row > 0 ? ", " : "") + "\"........\"";
+    }
+    EXPECT_EQ(game.out.substr(0, game.out.find('\n')),
+              "{\"t\": 1, \"score\": 0, \"words\": 0, \"interval\": 2800, \"active\": 0, "
+              "\"last\": 0, \"paused\": 0, \"over\": 0, \"queue\": [0], \"board\": [" +
+                  emptyBoard + "], \"balls\": [[1, \"M\", 3, 80, 3, 0, 0, 1, 0, 0]]}");
+    EXPECT_EQ(game.out.substr(game.out.rfind('{')), "{\"end\": \"until\", \"t\": 11000}\n");
 }
 
 // Presses the keys listed for a slot, one a frame, while that slot is the active ball
