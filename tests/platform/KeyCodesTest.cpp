@@ -40,15 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"RCTRL", SDLK_RCTRL, SDL_SCANCODE_RCTRL, 17},
         KeyCase{"LALT", SDLK_LALT, SDL_SCANCODE_LALT, 18}, KeyCase{"a", SDLK_a, SDL_SCANCODE_A, 65},
         KeyCase{"p", SDLK_p, SDL_SCANCODE_P, 80}, KeyCase{"z", SDLK_z, SDL_SCANCODE_Z, 90},
-        KeyCase{"0", SDLK_0, SDL_SCANCODE_0, 48}, KeyCase{"9", SDLK_9, SDL_SCANCODE_9, 57},
-        KeyCase{"F1", SDLK_F1, SDL_SCANCODE_F1, 112},
+        KeyCase{"Digit0", SDLK_0, SDL_SCANCODE_0, 48},
+        KeyCase{"Digit9", SDLK_9, SDL_SCANCODE_9, 57}, KeyCase{"F1", SDLK_F1, SDL_SCANCODE_F1, 112},
         KeyCase{"F12", SDLK_F12, SDL_SCANCODE_F12, 123},
         KeyCase{"KP_0", SDLK_KP_0, SDL_SCANCODE_KP_0, 96},
         KeyCase{"KP_9", SDLK_KP_9, SDL_SCANCODE_KP_9, 105},
         KeyCase{"DELETE", SDLK_DELETE, SDL_SCANCODE_DELETE, 46},
         KeyCase{"COMMA", SDLK_COMMA, SDL_SCANCODE_COMMA, 188},
         // A letter key of a Cyrillic layout: known by its position.
-        KeyCase{"CyrillicEf", 0x0444, SDL_SCANCODE_A, 65}));
+        KeyCase{"CyrillicEf", 0x0444, SDL_SCANCODE_A, 65}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyCodes, UnknownKeysStillPressAKeyThatPauses) {
     // Any code but Escape and the three steering arrows pauses the game, so a key with
