@@ -8,6 +8,9 @@
 
 #include "game/FormMain.h"
 #include "gfx/clsDDSprite7.h"
+#include "gfx/clsDirectDraw7.h"
+#include "music/clsDMSequence8.h"
+#include "music/clsDirectMusic8.h"
 #include "tests/game/TestHost.h"
 
 namespace {
@@ -204,6 +207,11 @@ TEST_F(LoopTest, EndGameClosesTheWindowOnceAndTheInnerCallDoesNotCloseAgain) {
     EXPECT_EQ(host.destroyed, 1);
     EXPECT_FALSE(host.shown);
     EXPECT_EQ(form.Score, 0);  // ResetGame ran
+    for (const auto& track : form.Tracks) {
+        EXPECT_EQ(track, nullptr);
+    }
+    EXPECT_NE(form.Music, nullptr);  // the performance itself stays
+    EXPECT_GE(form.Display->RestoreDisplayModeCount(), 1);
 }
 
 TEST_F(LoopTest, TheCloseRequestAndThePictureBoxEndTheGame) {
