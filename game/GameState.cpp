@@ -44,12 +44,12 @@ void FormMain::ResetGame() {
 // up is the discard column (whose left edge is 759).
 int32_t FormMain::BallColumn(int32_t x) {
     const auto column =
-        static_cast<int32_t>(std::floor(static_cast<double>(x - kColumnOrigin) / kCellSize));
+        static_cast<int32_t>(std::floor((static_cast<double>(x) - kColumnOrigin) / kCellSize));
     return column > kLastColumn ? kLastColumn : column;
 }
 
 // (Y - 80) / 40 rounded half to even: a falling ball counts as row r from Y = 60 + 40r,
 // except that exactly half-way between rows 2k - 1 and 2k the even row wins.
 int32_t FormMain::BallRow(int32_t Y) {
-    return RoundToInt32(static_cast<double>(Y - kRowOrigin) / kCellSize);
+    return RoundToInt32((static_cast<double>(Y) - kRowOrigin) / kCellSize);
 }

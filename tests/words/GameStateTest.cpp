@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <cstdint>
 #include <memory>
 
 #include "game/FormMain.h"
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{750, 7}, GeometryCase{759, 7}, GeometryCase{5000, 7},
                       // Left of the board the floor keeps going down, it does not stop at 0.
                       GeometryCase{432, 0}, GeometryCase{431, -1}, GeometryCase{392, -1},
-                      GeometryCase{391, -2}, GeometryCase{0, -11}));
+                      GeometryCase{391, -2}, GeometryCase{0, -11}, GeometryCase{INT32_MAX, 7},
+                      GeometryCase{INT32_MIN, -53687102}));
 
 class BallRowTest : public ::testing::TestWithParam<GeometryCase> {};
 
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{140, 2}, GeometryCase{180, 2}, GeometryCase{181, 3},
                       GeometryCase{220, 4}, GeometryCase{540, 12}, GeometryCase{560, 12},
                       GeometryCase{580, 12}, GeometryCase{581, 13}, GeometryCase{20, -2},
-                      GeometryCase{40, -1}));
+                      GeometryCase{40, -1}, GeometryCase{INT32_MAX, 53687089},
+                      GeometryCase{INT32_MIN, -53687093}));
 
 class ResetGameTest : public ::testing::Test {
   protected:
