@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BmpWriter.h"
+#include "gfx/Bitmap24.h"
 #include "gfx/clsDDSurface7.h"
 #include "gfx/clsDirectDraw7.h"
 
@@ -79,6 +80,17 @@ TEST_F(SurfaceLoad, BadFilesGiveFalse) {
     clsDDSurface7 missing;
     EXPECT_FALSE(missing.Load(display_, folder_.File("no such file.bmp")));
     EXPECT_FALSE(missing.Surface());
+}
+
+// The writer behind the game's pictures says when it could not write.
+TEST_F(SurfaceLoad, BitmapWriterReportsWhatItCannotWrite) {
+    EXPECT_TRUE(SaveBmp24(folder_.File("ok.bmp"), 3, 1, {1, 2, 3}));
+    EXPECT_FALSE(SaveBmp24(folder_.File("ok.bmp"), 3, 1, {1, 2})) << "too few pixels";
+    EXPECT_FALSE(SaveBmp24(folder_.File("ok.bmp"), 0, 0, {}));
+    EXPECT_FALSE(SaveBmp24(folder_.File("no folder/x.bmp"), 1, 1, {7}));
+    clsDDSurface7 surface;
+    ASSERT_TRUE(surface.Load(display_, folder_.File("ok.bmp")));
+    EXPECT_EQ(surface.PixelAt(2, 0), 3u);
 }
 
 }  // namespace
