@@ -5,7 +5,8 @@
 // Where the game writes its diagnostic files.
 namespace DataPaths {
 
-// The drop step's jump log: "testjump.txt" in the given folder.
+// The drop step's jump log: "testjump.txt" in the given folder (the folder the game
+// writes its files to).
 std::string JumpLogPath(const std::string& folder);
 
 // The board dump written when Escape ends a game: "c:\TEMP.TXT" on Windows, as the game

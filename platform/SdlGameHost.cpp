@@ -6,6 +6,7 @@
 #include "game/FormMain.h"
 #include "music/clsDMSequence8.h"
 #include "music/clsDirectMusic8.h"
+#include "platform/DataFolder.h"
 #include "platform/DataPaths.h"
 #include "platform/EventWait.h"
 #include "platform/MessageBox.h"
@@ -88,8 +89,10 @@ std::string SdlGameHost::ProgramFolder() {
     return ::ProgramFolder();
 }
 
+// Beside the high-score file: in the program folder where it can be written, in the
+// user's data folder for the game where it cannot.
 std::string SdlGameHost::JumpLogPath() {
-    return DataPaths::JumpLogPath(::ProgramFolder());
+    return DataPaths::JumpLogPath(WritableDataFolder().string());
 }
 
 std::string SdlGameHost::BoardDumpPath() {

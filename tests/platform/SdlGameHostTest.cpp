@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/FormMain.h"
+#include "platform/DataFolder.h"
 #include "platform/EventPump.h"
 #include "platform/GameLauncher.h"
 #include "platform/ProgramFolder.h"
@@ -86,6 +87,13 @@ TEST_F(SdlGameHostTest, CaptionSetBeforeTheWindowExistsIsKept) {
     EXPECT_STREQ(SDL_GetWindowTitle(host.Window()), "SCORE: 40");
     host.SetCaption("WORDTUMBLER 1.0");
     EXPECT_STREQ(SDL_GetWindowTitle(host.Window()), "WORDTUMBLER 1.0");
+}
+
+TEST_F(SdlGameHostTest, JumpLogGoesWhereTheGameWritesItsFiles) {
+    SetWritableDataFolder(WT_TEST_FIXTURES);
+    EXPECT_EQ(std::filesystem::path(host.JumpLogPath()),
+              std::filesystem::path(WT_TEST_FIXTURES) / "testjump.txt");
+    SetWritableDataFolder({});
 }
 
 TEST(GameLauncher, FailedStartUpShowsItsMessageAndReturnsToTheMenu) {
