@@ -8,6 +8,8 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 FieldReader::FieldReader(std::size_t maxLength, Sink sink)
@@ -20,12 +22,42 @@ bool FieldReader::Feed(std::string_view piece) {
         if (stopped_) {
             break;
         }
-        Take(c);
+        if (started_) {
+            Take(c);
+        } else {
+            TakeFirst(c);
+        }
     }
     return !stopped_;
 }
 
+// The first bytes of the text: a byte-order mark is held back until it is complete and
+// then dropped; anything else, the held bytes included, is read as text.
+void FieldReader::TakeFirst(char c) {
+    if (c == kByteOrderMark[markBytes_]) {
+        if (++markBytes_ == kByteOrderMark.size()) {
+            started_ = true;
+        }
+        return;
+    }
+    started_ = true;
+    ReplayMark();
+    if (!stopped_) {
+        Take(c);
+    }
+}
+
+void FieldReader::ReplayMark() {
+    for (std::size_t i = 0; i < markBytes_ && !stopped_; ++i) {
+        Take(kByteOrderMark[i]);
+    }
+}
+
 void FieldReader::Finish() {
+    if (!started_) {
+        started_ = true;
+        ReplayMark();  // the whole text was the start of a mark
+    }
     if (!stopped_ && lineHasText_) {
         EndField();
     }

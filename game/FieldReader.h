@@ -14,7 +14,8 @@
 //  - a quote left open ends at the line end, so one broken line never swallows the rest
 //    of the file;
 //  - text after a closing quote, up to the next comma or line end, is ignored;
-//  - a quote inside an unquoted field is an ordinary character.
+//  - a quote inside an unquoted field is an ordinary character;
+//  - a UTF-8 byte-order mark at the very start (Windows editors write one) is skipped.
 // The text may arrive in pieces of any size. Memory stays bounded however long a line
 // is: a field longer than the limit is reported as too long, without its text.
 class FieldReader final {
@@ -38,6 +39,8 @@ class FieldReader final {
   private:
     enum class State { FieldStart, Unquoted, Quoted, AfterQuote };
 
+    void TakeFirst(char c);
+    void ReplayMark();
     void Take(char c);
     void Append(char c);
     void EndField();
@@ -52,4 +55,6 @@ class FieldReader final {
     bool lineHasText_ = false;    // something since the last line end
     bool afterCR_ = false;        // the previous character was a CR (CR LF is one line end)
     bool stopped_ = false;
+    bool started_ = false;       // past the byte-order mark, or sure there is none
+    std::size_t markBytes_ = 0;  // bytes of a byte-order mark seen so far
 };

@@ -78,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"QuoteInsideUnquotedField", "ca\"t\n", {"ca\"t"}},
         FieldCase{"NulIsAnOrdinaryCharacter", "c\0t\ncat\n"s, {"c\0t"s, "cat"}},
         FieldCase{"NonAsciiBytesKept", "caf\xc3\xa9\n", {"caf\xc3\xa9"}},
+        FieldCase{"ByteOrderMarkSkipped",
+                  "\xEF\xBB\xBF"
+                  "cat\r\n",
+                  {"cat"}},
+        FieldCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", {}},
+        FieldCase{"StartOfAMarkIsText", "\xEF\xBBx\n", {"\xEF\xBBx"}},
+        FieldCase{"TextIsOnlyTheStartOfAMark", "\xEF\xBB", {"\xEF\xBB"}},
+        FieldCase{"MarkAfterTheStartIsText",
+                  "cat\n\xEF\xBB\xBF"
+                  "dog",
+                  {"cat",
+                   "\xEF\xBB\xBF"
+                   "dog"}},
         FieldCase{"AtTheLimit", "abcdefgh\n", {"abcdefgh"}},
         FieldCase{"TrailingBlanksDoNotCountTowardsTheLimit", "abcdefgh   \n", {"abcdefgh"}},
         FieldCase{"OverTheLimit", "abcdefghi\nok\n", {kTooLong, "ok"}},

@@ -95,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    {"CAF\xc3\xa9", "caf\xc3\xa9", "\xff\xfe\xfd"},
                    {"CAF\xc3\x89"}},
+        // Saved by a Windows editor: the mark must not hide the first word.
+        LookupCase{"ByteOrderMark",
+                   "\xEF\xBB\xBF"
+                   "aah\r\nzoo\r\n",
+                   2,
+                   {"AAH", "ZOO"},
+                   {}},
         LookupCase{"NulByte", "c\0t\ncat\n"s, 2, {"CAT", "C\0T"s}, {"C"}},
         LookupCase{"QuotedAndCommaFields",
                    "\"cat\",\" dog\" , eel ,\"a,b,c\"\n",
