@@ -14,6 +14,7 @@
 #include "platform/SdlGameHost.h"
 #include "platform/SdlRuntime.h"
 #include "platform/TickCounter.h"
+#include "platform/Toolkit.h"
 
 namespace {
 
@@ -118,9 +119,75 @@ TEST(GameLauncher, FailedStartUpShowsItsMessageAndReturnsToTheMenu) {
         EXPECT_FALSE(launcher.Game().Running);
         EXPECT_EQ(committed, std::vector<int32_t>{0});
         EXPECT_EQ(menusShown, 1);
-        EXPECT_NE(messages.find("Wordtumbler: "), std::string::npos) << messages;
+        // The first step that needs a file fails; the outer failure never shows.
+        EXPECT_TRUE(messages == "Wordtumbler: Error loading music file rondosflute\n" ||
+                    messages == "Wordtumbler: Error initializing DirectMusic\n")
+            << messages;
     }
     SetProgramFolder(original);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder with the music and the pictures but no word list: start-up gets past
+// the music and then fails with the outer failure message.
+fs::path FolderWithoutWordList() {
+    fs::path folder = fs::temp_directory_path() / "wordtumbler-no-word-list";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(WT_PROGRAM_DIR)) {
+        std::string extension = entry.path().extension().string();
+        if (extension == ".mid" || extension == ".rmi" || extension == ".bmp") {
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+        }
+    }
+    return folder;
+}
+
+TEST(GameLauncher, StalledStartUpLeavesTheWindowShownUntilThePlayerClosesIt) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlRuntime runtime;
+    std::string original = ProgramFolder();
+    fs::path folder = FolderWithoutWordList();
+    SetProgramFolder(folder.string());
+    {
+        GameLauncher launcher;
+        int menusShown = 0;
+        launcher.SetUnloadHooks([](int32_t) {}, [&] { ++menusShown; });
+        ::testing::internal::CaptureStderr();
+        launcher.PlayGame();
+        std::string messages = ::testing::internal::GetCapturedStderr();
+        if (messages.find("Error loading music file") != std::string::npos) {
+            GTEST_SKIP() << "no synthesiser for the music here: " << messages;
+        }
+        EXPECT_EQ(messages,
+                  "Wordtumbler: ERROR LOADING.  PLEASE MAKE SURE YOU HAVE DIRECTX 8 OR HIGHER "
+                  "LOADED.\n");
+
+        // Start-up stopped before showing the window: it is shown now, and stays.
+        ASSERT_TRUE(launcher.GameWindowOpen());
+        WindowHandle window = launcher.Game().Host().Window();
+        EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN, 0u);
+        EXPECT_EQ(menusShown, 0);
+
+        // The program's ordinary loop carries the player's close request to the game.
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.windowID = SDL_GetWindowID(window);
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        ASSERT_EQ(SDL_PushEvent(&close), 1);
+        Toolkit::Run([&launcher] { return launcher.GameWindowOpen(); });
+
+        EXPECT_FALSE(launcher.GameWindowOpen());
+        EXPECT_EQ(menusShown, 1);
+    }
+    SetProgramFolder(original);
+    fs::remove_all(folder);
 }
 
 }  // namespace
