@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (inner->data() < data || inner->data() + inner->size() > data + size) {
             __builtin_trap();
         }
-        const auto again = UnwrapRiffMidi(WrapRiffMidi(*inner));
+        const std::vector<uint8_t> rewrapped = WrapRiffMidi(*inner);
+        const auto again = UnwrapRiffMidi(rewrapped);
         if (!again || again->size() != inner->size()) {
             __builtin_trap();
         }

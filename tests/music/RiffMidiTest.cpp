@@ -56,7 +56,8 @@ TEST(RiffMidi, FindsTheDataChunkAfterOtherChunksWithOddLengths) {
 
 TEST(RiffMidi, KeepsAnOddLengthDataChunkAtItsOwnLength) {
     const Bytes odd{'M', 'T', 'h'};
-    const auto inner = UnwrapRiffMidi(WrapRiffMidi(odd));
+    const Bytes wrapped = WrapRiffMidi(odd);
+    const auto inner = UnwrapRiffMidi(wrapped);
     ASSERT_TRUE(inner.has_value());
     EXPECT_EQ(Bytes(inner->begin(), inner->end()), odd);
 }
