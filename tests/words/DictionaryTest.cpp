@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
+#include "TempFolder.h"
 #include "game/FormMain.h"
 #include "tests/support/FakeGameHost.h"
 
@@ -20,12 +20,10 @@ class DictionaryTest : public ::testing::Test {
 };
 
 TEST_F(DictionaryTest, LoadsTheListFromTheProgramFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "wt_dictionary_folder";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "dictionaryout.txt", std::ios::binary) << "ant\nbee\nox\ncat\n";
-    host.folder = folder.string();
+    const TempFolder folder;
+    folder.Write("dictionaryout.txt", "ant\nbee\nox\ncat\n");
+    host.folder = folder.Path().string();
     form.LoadDictionary();
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(form.DictionaryCount, 4);
     EXPECT_TRUE(form.IsWord("ant"));
     EXPECT_TRUE(form.IsWord("CAT"));
@@ -35,7 +33,8 @@ TEST_F(DictionaryTest, LoadsTheListFromTheProgramFolder) {
 TEST_F(DictionaryTest, AMissingListThrowsForStartUpToReport) {
     form.Dictionary.LoadFromText("cat\ndog\n");
     form.DictionaryCount = 2;
-    host.folder = (std::filesystem::temp_directory_path() / "wt_no_such_folder").string();
+    const TempFolder folder;
+    host.folder = (folder.Path() / "missing").string();
     EXPECT_THROW(form.LoadDictionary(), std::runtime_error);
     EXPECT_EQ(form.DictionaryCount, 2);
     EXPECT_TRUE(form.IsWord("DOG"));

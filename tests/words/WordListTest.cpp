@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "game/WordList.h"
 
 namespace {
@@ -169,22 +170,11 @@ TEST(WordListTest, ANewLoadReplacesTheOldList) {
 
 class WordListFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("wt_wordlist_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string Write(const std::string& name, const std::string& text) {
-        const auto path = folder / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        return folder.Write(name, text);
     }
 
-    std::filesystem::path folder;
+    TempFolder folder;
 };
 
 TEST_F(WordListFileTest, LoadsAFile) {
@@ -205,16 +195,16 @@ TEST_F(WordListFileTest, AnEmptyFileGivesNoWords) {
 TEST_F(WordListFileTest, AMissingFileThrowsAndKeepsTheOldList) {
     WordList list;
     list.LoadFromText("cat\ndog\n");
-    EXPECT_THROW(list.Load((folder / "missing.txt").string()), std::runtime_error);
+    EXPECT_THROW(list.Load((folder.Path() / "missing.txt").string()), std::runtime_error);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_TRUE(list.IsWord("DOG"));
 }
 
 TEST_F(WordListFileTest, AFolderInPlaceOfTheFileThrows) {
-    std::filesystem::create_directories(folder / "words.txt");
+    std::filesystem::create_directories(folder.Path() / "words.txt");
     WordList list;
     try {
-        list.Load((folder / "words.txt").string());
+        list.Load((folder.Path() / "words.txt").string());
         FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("words.txt"), std::string::npos) << error.what();
