@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,10 @@ SdlRuntime::SdlRuntime() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
     }
+    if (InvisibleUnasked(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        SDL_Quit();
+        throw std::runtime_error("Cannot start the display: no screen to show the game on.");
+    }
     // No sound card is no reason not to play: the music layer reports it when it starts.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (TTF_Init() != 0) {
@@ -38,6 +43,12 @@ SdlRuntime::SdlRuntime() {
         SDL_Quit();
         throw std::runtime_error("Cannot start the text renderer: " + error);
     }
+}
+
+bool SdlRuntime::InvisibleUnasked(const char* driver, const char* requested) {
+    bool invisible = driver != nullptr &&
+                     (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return invisible && (requested == nullptr || *requested == '\0');
 }
 
 SdlRuntime::~SdlRuntime() {

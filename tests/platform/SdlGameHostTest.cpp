@@ -191,3 +191,22 @@ TEST(GameLauncher, StalledStartUpLeavesTheWindowShownUntilThePlayerClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SdlRuntime, RefusesAScreenNobodySeesUnlessAskedForByName) {
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{"offscreen", nullptr, true}, Case{"dummy", "", true},
+          Case{"offscreen", "offscreen", false}, Case{"dummy", "dummy", false},
+          Case{"x11", nullptr, false}, Case{"windows", "", false}, Case{nullptr, nullptr, false}}) {
+        EXPECT_EQ(SdlRuntime::InvisibleUnasked(c.driver, c.requested), c.refused)
+            << (c.driver ? c.driver : "none") << " / " << (c.requested ? c.requested : "none");
+    }
+}
+
+}  // namespace
