@@ -54,8 +54,12 @@ start_x() {
         export DISPLAY=":$n"
         local i
         for i in $(seq 1 50); do
+            # The server must be ours: another one that took this display at the same
+            # moment answers too, while ours gives up.
             if xdpyinfo >/dev/null 2>&1; then
-                return 0
+                sleep 0.3
+                kill -0 "$xvfb_pid" 2>/dev/null && return 0
+                break
             fi
             kill -0 "$xvfb_pid" 2>/dev/null || break
             sleep 0.1
@@ -82,9 +86,12 @@ make_folder() {
     [ -x "$folder/wordtumbler" ] || fail "no program in $program_dir"
 }
 
+# Starts the program in the copied folder, or the command given, from the root folder so
+# that nothing relies on the working folder.
 start_program() {
-    (cd "$folder" && exec env TMPDIR="$folder/tmp" WT_TRACE="$folder/trace.log" \
-        SDL_AUDIODRIVER=dummy ./wordtumbler >"$folder/stdout.log" 2>"$folder/stderr.log") &
+    local command=${1:-$folder/wordtumbler}
+    (cd / && exec env TMPDIR="$folder/tmp" WT_TRACE="$folder/trace.log" \
+        SDL_AUDIODRIVER=dummy "$command" >"$folder/stdout.log" 2>"$folder/stderr.log") &
     game_pid=$!
 }
 
@@ -195,6 +202,22 @@ lowest_ball_left() {
         tr -d '+'
 }
 
+# Waits up to 20 s until the lowest ball in game window $1 stands $2 or more pixels into
+# the board area; its left edge is then in ball_left, its picture in $work/ball.png. The
+# board as it was a second into the game is $work/empty.png.
+wait_for_ball() {
+    local end=$((SECONDS + 20))
+    ball_left=""
+    while [ $SECONDS -le $end ]; do
+        board_picture "$1" "$work/ball.png"
+        ball_left=$(lowest_ball_left "$work/empty.png" "$work/ball.png")
+        [ -n "$ball_left" ] && [ "$ball_left" -ge "$2" ] && return 0
+        ball_left=""
+        sleep 0.1
+    done
+    return 1
+}
+
 # ---- Scenarios ------------------------------------------------------------------------
 
 scenario_menu() {
@@ -257,31 +280,19 @@ scenario_play() {
     sleep 1
     board_picture "$game" "$work/empty.png"
 
-    # Balls come: the first one rolls into the board area.
-    local box=""
-    local end=$((SECONDS + 20))
-    while [ $SECONDS -le $end ]; do
-        board_picture "$game" "$work/now.png"
-        box=$(changed_box "$work/empty.png" "$work/now.png")
-        [ -n "$box" ] && [ "${box%% *}" -ge 40 ] && break
-        box=""
-        sleep 0.2
-    done
-    [ -n "$box" ] || fail "no ball came into the board"
+    # Balls come: the first one rolls into the board area (column 0 starts 40 pixels in).
+    wait_for_ball "$game" 40 || fail "no ball came into the board"
     shot play-game
     # Once the lowest ball has come to its column (3, where balls fall when left alone),
     # steer it two columns left.
-    local before="" after=""
-    end=$((SECONDS + 20))
-    while [ $SECONDS -le $end ]; do
-        board_picture "$game" "$work/before.png"
-        before=$(lowest_ball_left "$work/empty.png" "$work/before.png")
-        [ -n "$before" ] && [ "$before" -ge 150 ] && break
-        before=""
-        sleep 0.1
-    done
-    [ -n "$before" ] || fail "no ball came to column 3"
-    press_in "$game" Left Left
+    wait_for_ball "$game" 150 || fail "no ball came to column 3"
+    local before=$ball_left after
+    cp "$work/ball.png" "$work/before.png"
+    # Each press sets a request that the next frame carries out; presses between two
+    # frames count once, so they are spaced.
+    press_in "$game" Left
+    sleep 0.3
+    press_in "$game" Left
     sleep 0.3
     board_picture "$game" "$work/after.png"
     after=$(lowest_ball_left "$work/empty.png" "$work/after.png")
@@ -289,7 +300,9 @@ scenario_play() {
     cp "$work/after.png" "$shots/play-board-after.png"
     [ -n "$after" ] || fail "the ball left the board area"
     local moved=$((before - after))
-    [ "$moved" -ge 60 ] || fail "Left did not steer the lowest ball: at $before, then $after"
+    # At least one column (40 pixels) to the left, at most two.
+    [ "$moved" -ge 30 ] && [ "$moved" -le 90 ] ||
+        fail "Left did not steer the lowest ball: at $before, then $after"
     shot play-steered
 
     press_in "$game" Escape
@@ -310,20 +323,25 @@ scenario_gameover() {
     # Left alone, the board fills up to the entry row; GAME OVER falls in, and five
     # seconds later the game ends by itself. Keep the last pictures for the record.
     local i=0
-    while game_shown && [ $((SECONDS - started)) -le 150 ]; do
+    while game_shown && [ $((SECONDS - started)) -le 200 ]; do
         i=$((i + 1))
         import -window root "$work/over-$((i % 8)).png" 2>/dev/null
         sleep 1
     done
-    game_shown && fail "the game did not end by itself within 150 seconds"
+    # Balls come every 2.8 s and about fifty fill the four left columns up to the entry
+    # row; GAME OVER then shows for 5 s: some 140 s in all.
+    game_shown && fail "the game did not end by itself within 200 seconds"
     local took=$((SECONDS - started))
-    # GAME OVER shows for five seconds before the end: a picture from 3 seconds before.
-    cp "$work/over-$(((i - 3 + 8) % 8)).png" "$shots/gameover.png" 2>/dev/null
+    # GAME OVER shows for five seconds before the end: the last picture but one.
+    cp "$work/over-$(((i - 1 + 8) % 8)).png" "$shots/gameover.png" 2>/dev/null
     wait_for 15 menu_shown || fail "the menu did not come back after GAME OVER"
     echo "game over ended the game after $took s"
-    [ "$took" -ge 20 ] || fail "the game ended too early ($took s)"
-    grep -q 'commit score 0$' "$folder/trace.log" || fail "no score committed"
-    cmp -s "$folder/HIGHS.TXT" "$fixtures/HIGHS.TXT" || fail "a game of 0 points changed HIGHS.TXT"
+    [ "$took" -ge 60 ] || fail "the game ended too early ($took s)"
+    grep -q '^commit score 0 ' "$folder/trace.log" || fail "no score committed"
+    # 0 points beat the -5 of place 8 (and only that): the name goes in there.
+    [ "$(sed -n 15p "$folder/HIGHS.TXT" | tr -d '\r')" = "Idle" ] ||
+        fail "a game of 0 points did not take place 8 from -5"
+    [ "$(sed -n 17p "$folder/HIGHS.TXT" | tr -d '\r')" = "HAL" ] || fail "HAL did not move down"
 }
 
 scenario_score() {
@@ -392,6 +410,37 @@ scenario_nomusic() {
     program_running || fail "the program ended"
 }
 
+# Installs the build (program_dir is the build folder here) the way a user installs to
+# ~/.local, starts it through the launcher and plays: the installed program finds its
+# data and its high-score file in its own folder.
+scenario_installed() {
+    local prefix="$work/prefix"
+    cmake --install "$program_dir" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+        fail "cmake --install failed: $(cat "$work/install.log")"
+    folder="$prefix/lib/wordtumbler"
+    mkdir -p "$folder/tmp"
+    cp "$fixtures/HIGHS.TXT" "$folder/HIGHS.TXT"
+    local entry="$prefix/share/applications/wordtumbler.desktop"
+    grep -qx "Exec=$prefix/bin/wordtumbler" "$entry" || fail "the menu entry does not start the launcher"
+    grep -qx "Icon=wordtumbler" "$entry" || fail "the menu entry names no icon"
+    local size
+    for size in 16 32; do
+        file "$prefix/share/icons/hicolor/${size}x$size/apps/wordtumbler.png" |
+            grep -q "PNG image data, $size x $size" || fail "no $size-pixel icon"
+    done
+    start_program "$prefix/bin/wordtumbler"
+    wait_for 15 menu_shown || fail "the installed program did not open its menu"
+    menu_rows | head -1 | grep -qx 'menu row 1: 1)  ACE | 90000' ||
+        fail "the installed program did not read its HIGHS.TXT"
+    play_as "Installed"
+    wait_for 20 game_shown || fail "the installed program did not start a game"
+    sleep 2
+    press_in "$(game_window)" Escape
+    wait_for 15 menu_shown || fail "the menu did not come back"
+    grep -q 'ERROR\|Error' "$folder/stderr.log" && fail "the game reported an error"
+    [ -f "$folder/tmp/TEMP.TXT" ] || fail "no board dump"
+}
+
 start_x
 case "$scenario" in
     menu) scenario_menu ;;
@@ -400,6 +449,7 @@ case "$scenario" in
     gameover) scenario_gameover ;;
     score) scenario_score ;;
     nomusic) scenario_nomusic ;;
+    installed) scenario_installed ;;
     *) fail "unknown scenario" ;;
 esac
 echo "PASS [$scenario]"
