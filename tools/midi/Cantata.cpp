@@ -61,6 +61,7 @@ Song Cantata() {
     constexpr double kTempo = 68;
     Song song;
     song.title = "Cantata";
+    song.level = 0.85;
     song.tempos.emplace_back(0, kTempo);
     Ensemble e{};
     e.soprano = &song.AddTrack("Sopranos", 0, 52, 104, 56);

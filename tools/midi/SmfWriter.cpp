@@ -71,7 +71,7 @@ std::vector<uint8_t> ConductorTrack(const Song& song) {
     return TrackChunk(std::move(events));
 }
 
-std::vector<uint8_t> InstrumentTrack(const Track& track) {
+std::vector<uint8_t> InstrumentTrack(const Track& track, double level) {
     const uint8_t ch = track.channel;
     const auto status = [ch](uint8_t kind) { return static_cast<uint8_t>(kind | ch); };
     std::vector<Event> events;
@@ -79,7 +79,8 @@ std::vector<uint8_t> InstrumentTrack(const Track& track) {
     if (ch != 9) {
         events.push_back({0, 0, {status(0xC0), track.program}});
     }
-    events.push_back({0, 0, {status(0xB0), 7, track.volume}});
+    const auto volume = static_cast<uint8_t>(std::clamp(std::lround(track.volume * level), 0L, 127L));
+    events.push_back({0, 0, {status(0xB0), 7, volume}});
     events.push_back({0, 0, {status(0xB0), 10, track.pan}});
     events.push_back({0, 0, {status(0xB0), 91, track.reverb}});
     for (const Note& n : track.notes) {
@@ -100,7 +101,7 @@ std::vector<uint8_t> WriteSmf(const Song& song) {
     };
     append(ConductorTrack(song));
     for (const Track& track : song.tracks) {
-        append(InstrumentTrack(track));
+        append(InstrumentTrack(track, song.level));
     }
     return out;
 }

@@ -34,6 +34,9 @@ struct Song {
     uint8_t beatsPerBar = 4;
     std::vector<std::pair<uint32_t, double>> tempos;  // tick, quarter notes a minute
     std::deque<Track> tracks;  // a deque, so that AddTrack's references stay valid
+    // Scales every track's channel volume: the fullest passages of a large ensemble must
+    // stay clear of clipping at the synthesiser's full gain.
+    double level = 1.0;
 
     uint32_t BarTicks() const { return beatsPerBar * kQuarter; }
     Track& AddTrack(std::string name, uint8_t channel, uint8_t program, uint8_t volume = 100,

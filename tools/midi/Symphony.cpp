@@ -76,6 +76,7 @@ Song Symphony() {
     constexpr double kTempo = 96;
     Song song;
     song.title = "Symphony in C minor";
+    song.level = 0.55;
     song.tempos.emplace_back(0, kTempo);
     Orchestra o{};
     o.violins = &song.AddTrack("Violins", 0, 48, 108, 50);
