@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kTrackFiles{"rondosflute.mid", "lallegro.mid",
-                                                 "techrain.mid",    "symphony.rmi",
-                                                 "cantata.mid",     "techrain.mid"};
+constexpr std::array<const char*, 6> kTrackFiles{"rondosflute.mid", "lallegro.mid", "techrain.mid",
+                                                 "symphony.rmi",    "cantata.mid",  "techrain.mid"};
 
 void BM_LoadSixTracks(benchmark::State& state) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);

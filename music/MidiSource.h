@@ -11,7 +11,7 @@
 // A music file read into memory and checked: a Standard MIDI File as it is, or the one
 // inside a RIFF MIDI wrapper. No SDL here.
 class MidiSource final {
-public:
+  public:
     // Files above this size are not music this game ships; refusing them keeps a stray
     // large file from being read whole into memory.
     static constexpr uintmax_t kMaxFileBytes = 16u << 20;
@@ -25,7 +25,7 @@ public:
     std::span<const uint8_t> Smf() const;
     const MidiSummary& Summary() const { return summary_; }
 
-private:
+  private:
     MidiSource() = default;
 
     std::vector<uint8_t> bytes_;

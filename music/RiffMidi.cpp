@@ -30,7 +30,9 @@ void AppendId(std::vector<uint8_t>& out, const char* id) {
 
 }  // namespace
 
-bool IsRiffFile(std::span<const uint8_t> file) { return HasId(file, 0, "RIFF"); }
+bool IsRiffFile(std::span<const uint8_t> file) {
+    return HasId(file, 0, "RIFF");
+}
 
 std::optional<std::span<const uint8_t>> UnwrapRiffMidi(std::span<const uint8_t> file) {
     if (file.size() < kChunkHeader + 4 || !IsRiffFile(file)) {

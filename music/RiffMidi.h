@@ -12,9 +12,9 @@
 // True when the bytes start like a RIFF file of any form.
 bool IsRiffFile(std::span<const uint8_t> file);
 
-// The bytes of the "data" chunk of a RIFF MIDI file, as a view into `file`. Nothing for a damaged wrapper: shorter
-// than its header, a RIFF size or a chunk length that runs past the end of the file, a form
-// other than "RMID", or no "data" chunk.
+// The bytes of the "data" chunk of a RIFF MIDI file, as a view into `file`. Nothing for a damaged
+// wrapper: shorter than its header, a RIFF size or a chunk length that runs past the end of the
+// file, a form other than "RMID", or no "data" chunk.
 std::optional<std::span<const uint8_t>> UnwrapRiffMidi(std::span<const uint8_t> file);
 
 // A RIFF MIDI file holding smf as its "data" chunk (padded to an even length).

@@ -10,7 +10,7 @@ constexpr int64_t kMusicTimePerQuarter = 768;
 
 // A cursor over one chunk's bytes; every read checks the end.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     bool AtEnd() const { return at_ >= bytes_.size(); }
@@ -49,7 +49,7 @@ public:
         return Take(count, skipped);
     }
 
-private:
+  private:
     std::span<const uint8_t> bytes_;
     size_t at_ = 0;
 };
@@ -125,8 +125,8 @@ bool ScanTrack(std::span<const uint8_t> chunk, TrackScan& scan) {
             return false;
         }
     }
-    scan.endTick = static_cast<uint32_t>(
-        std::min<uint64_t>(tick, std::numeric_limits<uint32_t>::max()));
+    scan.endTick =
+        static_cast<uint32_t>(std::min<uint64_t>(tick, std::numeric_limits<uint32_t>::max()));
     return true;
 }
 
@@ -187,8 +187,7 @@ int32_t MusicTimeLength(const MidiSummary& summary) {
             static_cast<int64_t>(summary.lengthTicks) * kMusicTimePerQuarter * 2 / perSecond,
             std::numeric_limits<int32_t>::max()));
     }
-    return static_cast<int32_t>(
-        std::min<int64_t>(static_cast<int64_t>(summary.lengthTicks) * kMusicTimePerQuarter /
-                              summary.division,
-                          std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::min<int64_t>(
+        static_cast<int64_t>(summary.lengthTicks) * kMusicTimePerQuarter / summary.division,
+        std::numeric_limits<int32_t>::max()));
 }

@@ -13,9 +13,9 @@
 struct MidiSummary {
     uint16_t format = 0;
     uint16_t tracks = 0;
-    int16_t division = 0;       // ticks per quarter note (negative: SMPTE timing)
-    uint32_t lengthTicks = 0;   // the end of the longest track
-    std::string name;           // the first track's name event, if any
+    int16_t division = 0;      // ticks per quarter note (negative: SMPTE timing)
+    uint32_t lengthTicks = 0;  // the end of the longest track
+    std::string name;          // the first track's name event, if any
 };
 
 // The summary of a well-formed file; nothing for anything else (a wrong or short header,

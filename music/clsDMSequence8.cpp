@@ -66,9 +66,8 @@ bool clsDMSequence8::LoadMusic(clsDirectMusic8& dm, const std::string& sFile) {
         return false;  // among others: no soundfont for the synthesiser
     }
     impl_->music = music;
-    impl_->name = source->Summary().name.empty()
-                      ? std::filesystem::path(sFile).stem().string()
-                      : source->Summary().name;
+    impl_->name = source->Summary().name.empty() ? std::filesystem::path(sFile).stem().string()
+                                                 : source->Summary().name;
     impl_->source = std::move(source);
     return true;
 }
@@ -95,12 +94,18 @@ void clsDMSequence8::StopMusic() {
     }
 }
 
-bool clsDMSequence8::Looping() const { return impl_->looping; }
+bool clsDMSequence8::Looping() const {
+    return impl_->looping;
+}
 
-void clsDMSequence8::Looping(bool bNewValue) { impl_->looping = bNewValue; }
+void clsDMSequence8::Looping(bool bNewValue) {
+    impl_->looping = bNewValue;
+}
 
 int32_t clsDMSequence8::Length() const {
     return impl_->source ? MusicTimeLength(impl_->source->Summary()) : 0;
 }
 
-std::string clsDMSequence8::Name() const { return impl_->name; }
+std::string clsDMSequence8::Name() const {
+    return impl_->name;
+}

@@ -10,7 +10,7 @@ class clsDirectMusic8;
 // ready to play once from its start on a performance. Virtual so that tests and the
 // simulator can stand in pieces of their own.
 class clsDMSequence8 {
-public:
+  public:
     clsDMSequence8();
     virtual ~clsDMSequence8();  // releasing a track stops it
     clsDMSequence8(const clsDMSequence8&) = delete;
@@ -25,7 +25,7 @@ public:
     virtual int32_t Length() const;
     virtual std::string Name() const;
 
-private:
+  private:
     struct Impl;
     Impl* impl_ = nullptr;
 };

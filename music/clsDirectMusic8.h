@@ -10,7 +10,7 @@
 // The members are virtual so that the headless simulator and the tests can stand in a
 // silent performance.
 class clsDirectMusic8 {
-public:
+  public:
     clsDirectMusic8();
     virtual ~clsDirectMusic8();
     clsDirectMusic8(const clsDirectMusic8&) = delete;
@@ -27,10 +27,10 @@ public:
     bool Started() const { return started_; }
     int32_t VolumeLevel() const { return volume_; }
 
-protected:
+  protected:
     bool started_ = false;
     int32_t volume_ = 0;
 
-private:
+  private:
     uint32_t startTick_ = 0;  // SDL's millisecond counter when Startup opened the audio
 };

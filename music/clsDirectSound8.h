@@ -7,7 +7,7 @@
 // A sound device opened at priority for a window. The game never makes one; it is kept
 // so the music layer offers what its callers may expect of it.
 class clsDirectSound8 final {
-public:
+  public:
     clsDirectSound8();
     ~clsDirectSound8();
     clsDirectSound8(const clsDirectSound8&) = delete;
@@ -17,7 +17,7 @@ public:
     bool DSObj() const { return device_ != 0; }
     const void* DXObj() const { return this; }
 
-private:
-    bool opened_ = false;      // the audio subsystem is ours to quit
-    uint32_t device_ = 0;      // the default output device, opened paused; 0 when none
+  private:
+    bool opened_ = false;  // the audio subsystem is ours to quit
+    uint32_t device_ = 0;  // the default output device, opened paused; 0 when none
 };

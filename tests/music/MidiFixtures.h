@@ -17,7 +17,7 @@ std::string CaseName(const char* description);
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
 class TempFolder final {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -27,7 +27,7 @@ public:
     // Writes the bytes to a file of the folder and returns its full path.
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

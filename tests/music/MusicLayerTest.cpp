@@ -19,7 +19,7 @@ namespace {
 using midi_fixtures::TempFolder;
 
 class MusicLayer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_TRUE(music_.Startup(nullptr)) << SDL_GetError();
@@ -182,7 +182,8 @@ TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
             clsDirectMusic8 music;
             clsDMSequence8 track;
             const bool started = music.Startup(nullptr);
-            const bool loaded = track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+            const bool loaded =
+                track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(started && !loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -196,7 +197,8 @@ TEST(MusicLayerWithout, AnAudioDeviceStartsNothing) {
             const bool started = music.Startup(nullptr);
             clsDMSequence8 track;
             TempFolder folder;
-            const bool loaded = track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+            const bool loaded =
+                track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(!started && !music.Started() && !loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

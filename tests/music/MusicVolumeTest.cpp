@@ -19,12 +19,12 @@ TEST_P(MusicVolume, FollowsTheDecibelScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MusicVolume,
-                         ::testing::Values(VolumeCase{0, 128},        // full volume
-                                           VolumeCase{-602, 64},      // half the amplitude
-                                           VolumeCase{-2500, 7},      // -25 dB
-                                           VolumeCase{-4200, 1},      // the last audible step
-                                           VolumeCase{-10000, 0},     // near silence
+                         ::testing::Values(VolumeCase{0, 128},     // full volume
+                                           VolumeCase{-602, 64},   // half the amplitude
+                                           VolumeCase{-2500, 7},   // -25 dB
+                                           VolumeCase{-4200, 1},   // the last audible step
+                                           VolumeCase{-10000, 0},  // near silence
                                            VolumeCase{std::numeric_limits<int32_t>::min(), 0},
-                                           VolumeCase{300, 128}));    // never above full
+                                           VolumeCase{300, 128}));  // never above full
 
 }  // namespace

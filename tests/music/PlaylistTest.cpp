@@ -15,7 +15,7 @@ namespace {
 // A stand-in track that writes what happens to it into a log the test keeps, and plays
 // until the test says it has finished.
 class RecordingSequence final : public ScriptedSequence {
-public:
+  public:
     RecordingSequence(std::vector<std::string>& log, bool loads) : log_(log), loads_(loads) {}
     ~RecordingSequence() override { log_.push_back("release " + Piece()); }
 
@@ -29,18 +29,18 @@ public:
     }
     std::string Piece() const { return std::filesystem::path(file).stem().string(); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     bool loads_;
 };
 
 class FailingMusic final : public SilentMusic {
-public:
+  public:
     bool Startup(WindowHandle) override { return false; }
 };
 
 class MusicHost final : public FakeGameHost {
-public:
+  public:
     std::unique_ptr<clsDirectMusic8> NewMusic() override {
         if (musicFails) {
             return std::make_unique<FailingMusic>();
@@ -59,7 +59,7 @@ public:
 };
 
 class Playlist : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { host_.folder = "gamefolder"; }
 
     RecordingSequence* Track(int number) {

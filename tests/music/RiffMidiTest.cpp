@@ -69,7 +69,9 @@ struct DamagedCase {
 
 class DamagedRiff : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedRiff, IsRejected) { EXPECT_FALSE(UnwrapRiffMidi(GetParam().file).has_value()); }
+TEST_P(DamagedRiff, IsRejected) {
+    EXPECT_FALSE(UnwrapRiffMidi(GetParam().file).has_value());
+}
 
 Bytes Truncated(Bytes file, size_t keep) {
     file.resize(keep);
@@ -86,8 +88,7 @@ const Bytes kGood = WrapRiffMidi(kSmf);
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRiff,
     ::testing::Values(
-        DamagedCase{"empty", {}},
-        DamagedCase{"header cut short", Truncated(kGood, 10)},
+        DamagedCase{"empty", {}}, DamagedCase{"header cut short", Truncated(kGood, 10)},
         DamagedCase{"truncated inside the data", Truncated(kGood, kGood.size() - 5)},
         DamagedCase{"wrong form type", Riff("WAVE", {Chunk("data", kSmf)})},
         DamagedCase{"not RIFF at all", kSmf},

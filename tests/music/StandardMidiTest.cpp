@@ -13,11 +13,28 @@ using Bytes = std::vector<uint8_t>;
 
 // A file of format 0 with one track holding the given event bytes.
 Bytes SingleTrack(const Bytes& events, uint16_t division = 480) {
-    Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1,
-               static_cast<uint8_t>(division >> 8), static_cast<uint8_t>(division)};
+    Bytes file{'M',
+               'T',
+               'h',
+               'd',
+               0,
+               0,
+               0,
+               6,
+               0,
+               0,
+               0,
+               1,
+               static_cast<uint8_t>(division >> 8),
+               static_cast<uint8_t>(division)};
     const auto size = static_cast<uint32_t>(events.size());
-    const Bytes header{'M', 'T', 'r', 'k', static_cast<uint8_t>(size >> 24),
-                       static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 8),
+    const Bytes header{'M',
+                       'T',
+                       'r',
+                       'k',
+                       static_cast<uint8_t>(size >> 24),
+                       static_cast<uint8_t>(size >> 16),
+                       static_cast<uint8_t>(size >> 8),
                        static_cast<uint8_t>(size)};
     file.insert(file.end(), header.begin(), header.end());
     file.insert(file.end(), events.begin(), events.end());
@@ -45,8 +62,8 @@ TEST(StandardMidi, SummarisesTheWrittenPiece) {
 TEST(StandardMidi, FollowsRunningStatusAndLongDeltas) {
     // Note on, then a second note on with running status after a two-byte delta (200),
     // then both off after 0x81 0x00 (128) ticks.
-    const Bytes file = SingleTrack(Events({0x00, 0x90, 60, 90, 0x81, 0x48, 64, 90, 0x81, 0x00,
-                                           0x80, 60, 0, 0x00, 64, 0}));
+    const Bytes file = SingleTrack(
+        Events({0x00, 0x90, 60, 90, 0x81, 0x48, 64, 90, 0x81, 0x00, 0x80, 60, 0, 0x00, 64, 0}));
     const auto summary = ScanStandardMidi(file);
     ASSERT_TRUE(summary.has_value());
     EXPECT_EQ(summary->lengthTicks, 200u + 128u);
@@ -67,7 +84,9 @@ struct BadCase {
 
 class BadMidi : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadMidi, IsRejected) { EXPECT_FALSE(ScanStandardMidi(GetParam().file).has_value()); }
+TEST_P(BadMidi, IsRejected) {
+    EXPECT_FALSE(ScanStandardMidi(GetParam().file).has_value());
+}
 
 Bytes Cut(Bytes file, size_t keep) {
     file.resize(keep);
@@ -85,20 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadMidi,
     ::testing::Values(
         BadCase{"empty", {}},
-        BadCase{"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!'}},
+        BadCase{"text",
+                Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!'}},
         BadCase{"header only", Cut(kGood, 14)},
         BadCase{"truncated in the last track", Cut(kGood, kGood.size() - 3)},
         BadCase{"header length past the end", Patched(kGood, 6, 0x7F)},
         BadCase{"more tracks named than present", Patched(kGood, 11, 3)},
-        BadCase{"no tracks", Patched(kGood, 11, 0)},
-        BadCase{"format 3", Patched(kGood, 9, 3)},
+        BadCase{"no tracks", Patched(kGood, 11, 0)}, BadCase{"format 3", Patched(kGood, 9, 3)},
         BadCase{"division 0", Patched(Patched(kGood, 12, 0), 13, 0)},
         BadCase{"track length past the end", Patched(kGood, 18, 0x7F)},
         BadCase{"data byte without a status", SingleTrack(Events({0x00, 60, 90}))},
         BadCase{"real-time byte in the file", SingleTrack(Events({0x00, 0xF8}))},
         BadCase{"meta length past the track", SingleTrack({0x00, 0xFF, 0x03, 0x40, 'a'})},
         BadCase{"sysex length past the track", SingleTrack({0x00, 0xF0, 0x7F, 1, 2})},
-        BadCase{"delta longer than four bytes", SingleTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 1, 1})},
+        BadCase{"delta longer than four bytes",
+                SingleTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 1, 1})},
         BadCase{"note cut off", SingleTrack({0x00, 0x90, 60})}),
     [](const auto& info) { return midi_fixtures::CaseName(info.param.what); });
 

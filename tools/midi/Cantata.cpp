@@ -11,7 +11,8 @@ constexpr std::string_view kFirstStrain =
     "c5q f5q g5q a5q | bb5q a5q g5h | a5q c6q bb5q a5q | g5q g5q f5h | "
     "a5q a5q g5q f5q | e5q f5q g5h | a5q bb5q g5q. f5e | f5w";
 constexpr std::string_view kFirstChords = "F C Bb C F Gm C7 F F C Am C Dm C7 F F";
-constexpr std::string_view kOpening = "c5q f5q g5q a5q | bb5q a5q g5h | a5q c6q bb5q a5q | g5q g5q f5h";
+constexpr std::string_view kOpening =
+    "c5q f5q g5q a5q | bb5q a5q g5h | a5q c6q bb5q a5q | g5q g5q f5h";
 constexpr std::string_view kOpeningChords = "F C Bb C F Gm C7 F";
 
 constexpr std::string_view kSecondStrain =
@@ -38,7 +39,8 @@ struct Ensemble {
 uint32_t Organ(Ensemble& e, uint32_t at, std::string_view chords, uint8_t velocity) {
     constexpr uint32_t kHalf = 2 * kQuarter;
     PlayFigure(*e.organ, at, {chords, kHalf, "0_1_2h", 48, velocity, 1.0});
-    return PlayFigure(*e.pedal, at, {chords, kHalf, "0h", 36, static_cast<uint8_t>(velocity + 10), 1.0});
+    return PlayFigure(*e.pedal, at,
+                      {chords, kHalf, "0h", 36, static_cast<uint8_t>(velocity + 10), 1.0});
 }
 
 // One strain sung in four parts over the organ; with strings, they add a moving line.

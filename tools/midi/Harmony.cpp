@@ -24,7 +24,9 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // One figure token: chord-tone indices joined by '_', then a length; or a rest.
 struct FigureStep {
@@ -96,9 +98,9 @@ Chord ParseChord(std::string_view symbol) {
     }
     chord.root = (chord.root + 12) % 12;
     static const std::pair<std::string_view, std::vector<int>> kQualities[] = {
-        {"", {0, 4, 7}},        {"m", {0, 3, 7}},      {"7", {0, 4, 7, 10}},
-        {"m7", {0, 3, 7, 10}},  {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}},
-        {"sus4", {0, 5, 7}},    {"sus2", {0, 2, 7}},   {"aug", {0, 4, 8}}};
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},
+        {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}},
+        {"sus4", {0, 5, 7}},   {"sus2", {0, 2, 7}},     {"aug", {0, 4, 8}}};
     for (const auto& [quality, intervals] : kQualities) {
         if (symbol.substr(at) == quality) {
             chord.intervals = intervals;
@@ -130,7 +132,8 @@ uint32_t PlayFigure(Track& track, uint32_t start, const Figure& figure) {
             const auto sounding = static_cast<uint32_t>(std::lround(length * figure.articulation));
             for (int tone : step.tones) {
                 const int pitch = ChordTone(chord, tone, figure.octaveC) + figure.transpose;
-                track.notes.push_back({now, sounding, static_cast<uint8_t>(pitch), figure.velocity});
+                track.notes.push_back(
+                    {now, sounding, static_cast<uint8_t>(pitch), figure.velocity});
             }
             now += length;
         }

@@ -13,7 +13,9 @@ namespace {
     throw std::runtime_error(std::string(what) + ": '" + std::string(text) + "'");
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Splits "c4_e4_g4h." into the pitch part and the length part: the length starts with the
 // first letter that follows an octave digit.
@@ -50,15 +52,31 @@ uint32_t ParseLength(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         uint32_t part = 0;
         switch (text[i]) {
-            case 'w': part = 4 * kQuarter; break;
-            case 'h': part = 2 * kQuarter; break;
-            case 'q': part = kQuarter; break;
-            case 'e': part = kQuarter / 2; break;
-            case 's': part = kQuarter / 4; break;
-            case 't': part = kQuarter / 3; break;
-            case 'x': part = kQuarter / 6; break;
-            case '+': continue;
-            default: Fail("not a length", text);
+            case 'w':
+                part = 4 * kQuarter;
+                break;
+            case 'h':
+                part = 2 * kQuarter;
+                break;
+            case 'q':
+                part = kQuarter;
+                break;
+            case 'e':
+                part = kQuarter / 2;
+                break;
+            case 's':
+                part = kQuarter / 4;
+                break;
+            case 't':
+                part = kQuarter / 3;
+                break;
+            case 'x':
+                part = kQuarter / 6;
+                break;
+            case '+':
+                continue;
+            default:
+                Fail("not a length", text);
         }
         if (i + 1 < text.size() && text[i + 1] == '.') {
             part += part / 2;

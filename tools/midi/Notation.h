@@ -21,7 +21,7 @@ uint8_t DynamicVelocity(std::string_view marking);
 
 // A cursor that writes notation into a track.
 class Voice final {
-public:
+  public:
     explicit Voice(Track& track, uint32_t start = 0) : track_(track), now_(start) {}
 
     // Appends the notes at the cursor, transposed by the given semitones.
@@ -37,7 +37,7 @@ public:
     }
     uint32_t Now() const { return now_; }
 
-private:
+  private:
     void Strike(std::string_view pitches, uint32_t length, int transpose);
 
     Track& track_;

@@ -79,13 +79,15 @@ std::vector<uint8_t> InstrumentTrack(const Track& track, double level) {
     if (ch != 9) {
         events.push_back({0, 0, {status(0xC0), track.program}});
     }
-    const auto volume = static_cast<uint8_t>(std::clamp(std::lround(track.volume * level), 0L, 127L));
+    const auto volume =
+        static_cast<uint8_t>(std::clamp(std::lround(track.volume * level), 0L, 127L));
     events.push_back({0, 0, {status(0xB0), 7, volume}});
     events.push_back({0, 0, {status(0xB0), 10, track.pan}});
     events.push_back({0, 0, {status(0xB0), 91, track.reverb}});
     for (const Note& n : track.notes) {
         events.push_back({n.start, 2, {status(0x90), n.pitch, n.velocity}});
-        events.push_back({n.start + std::max<uint32_t>(1, n.length), 1, {status(0x80), n.pitch, 64}});
+        events.push_back(
+            {n.start + std::max<uint32_t>(1, n.length), 1, {status(0x80), n.pitch, 64}});
     }
     return TrackChunk(std::move(events));
 }

@@ -23,7 +23,8 @@ constexpr std::string_view kDevelopmentChords = "Fm Fm Fm Fm Gm Gm G G7 Fm Cm G 
 
 constexpr std::string_view kIntroChords = "Cm Cm Cm Cm Ab Ab G G7";
 constexpr std::string_view kHornCall = "g4h c5h | eb5h d5h | c5h ab4h | g4w";
-constexpr std::string_view kCoda = "c5q. g4e c5q eb5q | g5h c6h | ab5h g5q. f5e | g5h b4h | c5w | c5w";
+constexpr std::string_view kCoda =
+    "c5q. g4e c5q eb5q | g5h c6h | ab5h g5q. f5e | g5h b4h | c5w | c5w";
 constexpr std::string_view kCodaChords = "Cm Cm Cm Cm Fm Fm G G7 G G7 Cm Cm";
 
 constexpr uint8_t kTimpaniProgram = 47;
@@ -43,7 +44,8 @@ enum class Texture { Intro, Calm, Moving, Tutti, Close };
 uint32_t Accompany(Orchestra& o, uint32_t at, std::string_view chords, Texture texture) {
     constexpr uint32_t kHalf = 2 * kQuarter;
     const bool calm = texture == Texture::Calm || texture == Texture::Intro;
-    const uint32_t end = PlayFigure(*o.basses, at, {chords, kHalf, calm ? "0h" : "0q 0q", 36, 80, 0.9});
+    const uint32_t end =
+        PlayFigure(*o.basses, at, {chords, kHalf, calm ? "0h" : "0q 0q", 36, 80, 0.9});
     switch (texture) {
         case Texture::Intro:
             PlayFigure(*o.strings, at, {chords, kHalf, "0_1_2h", 48, 50, 1.0});

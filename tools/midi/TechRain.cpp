@@ -20,8 +20,8 @@ constexpr std::string_view kTurnTune =
     "e6h d6q c6q | c6h a5q f5q | g5q. a5e b5q d6q | e6w | "
     "e6q. d6e c6e b5e a5q | a5q f5q a5q c6q | d6q. c6e b5q g5q | g5h b5h";
 
-constexpr uint8_t kKick = 36, kClap = 39, kSnare = 38, kClosedHat = 42, kOpenHat = 46,
-                  kRide = 51, kCrash = 49;
+constexpr uint8_t kKick = 36, kClap = 39, kSnare = 38, kClosedHat = 42, kOpenHat = 46, kRide = 51,
+                  kCrash = 49;
 
 struct Band {
     Track* rain;
