@@ -36,6 +36,7 @@ wait_for_trace() {
     until grep -q "$pattern" "$trace" 2>/dev/null; do
         if (($(date +%s) > deadline)) || ! kill -0 "$game_pid" 2>/dev/null; then
             echo "gave up waiting for '$pattern'" >&2
+            [[ -n "${WT_MEASURE_SHOT:-}" ]] && import -window root "$WT_MEASURE_SHOT"
             return 1
         fi
         sleep 0.01
@@ -66,19 +67,24 @@ cd "$(dirname "$program")"
 WT_TRACE="$trace" "$program" >"$work/stderr.txt" 2>&1 &
 game_pid=$!
 
-# The title menu: its PLAY button, then the name prompt, confirmed empty.
+# The title menu: its PLAY button (next after Help in the tab order), then the name
+# prompt, confirmed empty. Keys rather than clicks: they wait in the queue for a busy
+# program, where a click may land before the button is there.
 wait_for_trace "menu row" 10
 menu=$(wait_for_window "Wordtumbler")
-xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync "$menu"
-read -r mx my < <(xdotool getwindowgeometry "$menu" |
-    awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
-xdotool mousemove $((mx + 328)) $((my + 28)) click 1
-# Without a window manager the keys go to the window that has the focus: the prompt.
-sleep 1
+xdotool windowfocus --sync "$menu"
+xdotool key Tab Return
+# Without a window manager the keys go to the window that has the focus: the prompt,
+# the second window named like the menu.
+for _ in $(seq 200); do
+    (($(xdotool search --onlyvisible --name "Wordtumbler" 2>/dev/null | wc -l) >= 2)) && break
+    sleep 0.05
+done
 prompt=$(xdotool search --onlyvisible --name "Wordtumbler" | tail -1)
 xdotool windowfocus --sync "$prompt"
 confirmed=$(now_ms)
 xdotool key Return
+wait_for_trace "player name" 10
 wait_for_trace "first frame" 20
 first=$(grep -m1 "first frame" "$trace" | awk '{ print $3 }')
 game=$(wait_for_window "SCORE")
