@@ -20,11 +20,12 @@ uint32_t* Row(SDL_Surface* surface, int32_t y) {
                                        static_cast<ptrdiff_t>(y) * surface->pitch);
 }
 
-int32_t RectWidth(const RECT& r) {
-    return r.Right - r.Left;
+// In 64 bits: a clipped copy may be given a rectangle far larger than any surface.
+int64_t RectWidth(const RECT& r) {
+    return int64_t{r.Right} - r.Left;
 }
-int32_t RectHeight(const RECT& r) {
-    return r.Bottom - r.Top;
+int64_t RectHeight(const RECT& r) {
+    return int64_t{r.Bottom} - r.Top;
 }
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -61,7 +62,7 @@ void CopyRowKeyed(uint32_t* dst, const uint32_t* src, int32_t count) {
 // The common case of the game: same size, so whole rows go at once.
 void CopyUnscaled(SDL_Surface* dst, const RECT& visible, const uint32_t* srcPixels,
                   int32_t srcPitchPixels, int32_t srcX, int32_t srcY, bool keyed) {
-    const int32_t width = RectWidth(visible);
+    const auto width = static_cast<int32_t>(RectWidth(visible));
     for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
         uint32_t* out = Row(dst, y) + visible.Left;
         const uint32_t* in =
@@ -82,11 +83,11 @@ void CopyScaled(SDL_Surface* dst, const RECT& dstRect, const RECT& visible,
     const int64_t srcW = RectWidth(srcRect);
     const int64_t srcH = RectHeight(srcRect);
     for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
-        const int64_t sy = srcRect.Top + (y - dstRect.Top) * srcH / dstH;
+        const int64_t sy = srcRect.Top + (int64_t{y} - dstRect.Top) * srcH / dstH;
         const uint32_t* in = srcPixels + sy * srcPitchPixels;
         uint32_t* out = Row(dst, y);
         for (int32_t x = visible.Left; x < visible.Right; ++x) {
-            const uint32_t pixel = in[srcRect.Left + (x - dstRect.Left) * srcW / dstW];
+            const uint32_t pixel = in[srcRect.Left + (int64_t{x} - dstRect.Left) * srcW / dstW];
             if (!keyed || (pixel & kColourMask) != 0) {
                 out[x] = pixel;
             }
@@ -125,7 +126,7 @@ void Copy(SDL_Surface* dst, const RECT& dstRect, const RECT& visible, SDL_Surfac
     int32_t srcPitchPixels = src->pitch / 4;
     RECT from = srcRect;
     if (src == dst) {
-        const int32_t w = RectWidth(srcRect);
+        const auto w = static_cast<int32_t>(RectWidth(srcRect));
         snapshot.resize(static_cast<size_t>(w) * static_cast<size_t>(RectHeight(srcRect)));
         for (int32_t y = srcRect.Top; y < srcRect.Bottom; ++y) {
             std::memcpy(&snapshot[static_cast<size_t>(y - srcRect.Top) * w],
@@ -133,7 +134,7 @@ void Copy(SDL_Surface* dst, const RECT& dstRect, const RECT& visible, SDL_Surfac
         }
         srcPixels = snapshot.data();
         srcPitchPixels = w;
-        from = RECT{0, 0, w, RectHeight(srcRect)};
+        from = RECT{0, 0, w, static_cast<int32_t>(RectHeight(srcRect))};
     }
     if (RectWidth(dstRect) == RectWidth(from) && RectHeight(dstRect) == RectHeight(from)) {
         CopyUnscaled(dst, visible, srcPixels, srcPitchPixels,

@@ -1,5 +1,7 @@
 #include "gfx/clsDDSprite7.h"
 
+#include <cstdint>
+
 #include "gfx/clsDDSurface7.h"
 #include "gfx/clsDirectDraw7.h"
 
@@ -70,6 +72,9 @@ void clsDDSprite7::Draw(clsDDSurface7& ddsDest) const {
     const int32_t left = (currentFrame_ % sheetColumns_) * width_;
     const int32_t top = (currentFrame_ / sheetColumns_) * height_;
     const RECT source{left, top, left + width_, top + height_};
+    if (int64_t{x_} + width_ > INT32_MAX || int64_t{y_} + height_ > INT32_MAX) {
+        return;  // far beyond any surface: the copy would be refused anyway
+    }
     const RECT destination{x_, y_, x_ + width_, y_ + height_};
     ddsDest.BltTrans(destination, sheet_->Surface(), source);
 }

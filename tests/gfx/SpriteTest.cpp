@@ -157,6 +157,12 @@ TEST_F(Sprite, DrawOffTheSurfaceIsRefusedWhole) {
     s.Y(10);
     s.Draw(dest_);
     EXPECT_EQ(dest_.PixelAt(790, 20), 0x000000AAu);
+    s.x(INT32_MAX - 10);
+    s.Draw(dest_);
+    s.x(-50);
+    s.Y(INT32_MIN);
+    s.Draw(dest_);
+    EXPECT_EQ(dest_.PixelAt(0, 0), 0x000000AAu);
 }
 
 TEST_F(Sprite, LoadFromFileResetsPositionKeepsFrameAndSpeeds) {

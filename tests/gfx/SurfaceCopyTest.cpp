@@ -190,6 +190,11 @@ TEST_F(SurfaceCopy, ClippedSurfaceTrimsTheCopy) {
     dest->BltFast(-3, -3, source->Surface(), source->SurfaceRect());
     EXPECT_EQ(dest->PixelAt(0, 0), kGreen) << "the source's last pixel lands at (0, 0)";
     EXPECT_EQ(dest->PixelAt(1, 1), kBlue);
+    // A huge stretched rectangle is trimmed too, without overflow; the visible part
+    // lies in the middle of the stretched source.
+    dest->Blt(RECT{INT32_MIN + 1, INT32_MIN + 1, INT32_MAX, INT32_MAX}, source->Surface(),
+              source->SurfaceRect());
+    EXPECT_EQ(dest->PixelAt(0, 0), kRed);
 }
 
 TEST_F(SurfaceCopy, BltScalesToTheDestinationRectangle) {
