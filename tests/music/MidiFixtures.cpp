@@ -9,11 +9,14 @@
 namespace midi_fixtures {
 
 std::vector<uint8_t> OneNote(uint32_t ticks) {
-    music_gen::Song song;
-    song.title = "One note";
-    song.tempos.emplace_back(0, 120.0);
+    music_gen::Song song("One note", 120.0);
     song.AddTrack("Flute", 0, 73).notes.push_back({0, ticks, 72, 90});
     return music_gen::WriteSmf(song);
+}
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t keep) {
+    file.resize(keep);
+    return file;
 }
 
 std::string CaseName(const char* description) {

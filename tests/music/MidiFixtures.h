@@ -12,6 +12,15 @@ namespace midi_fixtures {
 // at 120 quarter notes a minute, so 240 ticks last a quarter of a second).
 std::vector<uint8_t> OneNote(uint32_t ticks = 240);
 
+// A file the readers must refuse, with what is wrong with it.
+struct BadFile {
+    const char* what;
+    std::vector<uint8_t> bytes;
+};
+
+// The first `keep` bytes of a file.
+std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t keep);
+
 // A test case's description as a test name: letters and digits, the rest underscores.
 std::string CaseName(const char* description);
 

@@ -62,20 +62,13 @@ TEST(RiffMidi, KeepsAnOddLengthDataChunkAtItsOwnLength) {
     EXPECT_EQ(Bytes(inner->begin(), inner->end()), odd);
 }
 
-struct DamagedCase {
-    const char* what;
-    Bytes file;
-};
+using midi_fixtures::BadFile;
+using midi_fixtures::Cut;
 
-class DamagedRiff : public ::testing::TestWithParam<DamagedCase> {};
+class DamagedRiff : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(DamagedRiff, IsRejected) {
-    EXPECT_FALSE(UnwrapRiffMidi(GetParam().file).has_value());
-}
-
-Bytes Truncated(Bytes file, size_t keep) {
-    file.resize(keep);
-    return file;
+    EXPECT_FALSE(UnwrapRiffMidi(GetParam().bytes).has_value());
 }
 
 Bytes WithLength(Bytes file, size_t at, uint32_t length) {
@@ -87,18 +80,18 @@ const Bytes kGood = WrapRiffMidi(kSmf);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRiff,
-    ::testing::Values(
-        DamagedCase{"empty", {}}, DamagedCase{"header cut short", Truncated(kGood, 10)},
-        DamagedCase{"truncated inside the data", Truncated(kGood, kGood.size() - 5)},
-        DamagedCase{"wrong form type", Riff("WAVE", {Chunk("data", kSmf)})},
-        DamagedCase{"not RIFF at all", kSmf},
-        DamagedCase{"data chunk length past the end", WithLength(kGood, 16, 0xFFFFFFF0u)},
-        DamagedCase{"data length just past the end",
-                    WithLength(kGood, 16, static_cast<uint32_t>(kSmf.size() + 2))},
-        DamagedCase{"RIFF size past the end", WithLength(kGood, 4, 0xFFFFFFFFu)},
-        DamagedCase{"RIFF size smaller than its form", WithLength(kGood, 4, 2)},
-        DamagedCase{"no data chunk", Riff("RMID", {Chunk("LIST", {1, 2, 3, 4})})},
-        DamagedCase{"chunk header cut off", Riff("RMID", {Bytes{'d', 'a', 't', 'a', 9}})}),
+    ::testing::Values(BadFile{"empty", {}}, BadFile{"header cut short", Cut(kGood, 10)},
+                      BadFile{"truncated inside the data", Cut(kGood, kGood.size() - 5)},
+                      BadFile{"wrong form type", Riff("WAVE", {Chunk("data", kSmf)})},
+                      BadFile{"not RIFF at all", kSmf},
+                      BadFile{"data chunk length past the end", WithLength(kGood, 16, 0xFFFFFFF0u)},
+                      BadFile{"data length just past the end",
+                              WithLength(kGood, 16, static_cast<uint32_t>(kSmf.size() + 2))},
+                      BadFile{"RIFF size past the end", WithLength(kGood, 4, 0xFFFFFFFFu)},
+                      BadFile{"RIFF size smaller than its form", WithLength(kGood, 4, 2)},
+                      BadFile{"no data chunk", Riff("RMID", {Chunk("LIST", {1, 2, 3, 4})})},
+                      BadFile{"chunk header cut off",
+                              Riff("RMID", {Bytes{'d', 'a', 't', 'a', 9}})}),
     [](const auto& info) { return midi_fixtures::CaseName(info.param.what); });
 
 }  // namespace

@@ -77,20 +77,13 @@ TEST(StandardMidi, SkipsChunksOfOtherKinds) {
     EXPECT_TRUE(ScanStandardMidi(file).has_value());
 }
 
-struct BadCase {
-    const char* what;
-    Bytes file;
-};
+using midi_fixtures::BadFile;
+using midi_fixtures::Cut;
 
-class BadMidi : public ::testing::TestWithParam<BadCase> {};
+class BadMidi : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadMidi, IsRejected) {
-    EXPECT_FALSE(ScanStandardMidi(GetParam().file).has_value());
-}
-
-Bytes Cut(Bytes file, size_t keep) {
-    file.resize(keep);
-    return file;
+    EXPECT_FALSE(ScanStandardMidi(GetParam().bytes).has_value());
 }
 
 Bytes Patched(Bytes file, size_t at, uint8_t value) {
@@ -103,23 +96,23 @@ const Bytes kGood = midi_fixtures::OneNote();
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadMidi,
     ::testing::Values(
-        BadCase{"empty", {}},
-        BadCase{"text",
+        BadFile{"empty", {}},
+        BadFile{"text",
                 Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!'}},
-        BadCase{"header only", Cut(kGood, 14)},
-        BadCase{"truncated in the last track", Cut(kGood, kGood.size() - 3)},
-        BadCase{"header length past the end", Patched(kGood, 6, 0x7F)},
-        BadCase{"more tracks named than present", Patched(kGood, 11, 3)},
-        BadCase{"no tracks", Patched(kGood, 11, 0)}, BadCase{"format 3", Patched(kGood, 9, 3)},
-        BadCase{"division 0", Patched(Patched(kGood, 12, 0), 13, 0)},
-        BadCase{"track length past the end", Patched(kGood, 18, 0x7F)},
-        BadCase{"data byte without a status", SingleTrack(Events({0x00, 60, 90}))},
-        BadCase{"real-time byte in the file", SingleTrack(Events({0x00, 0xF8}))},
-        BadCase{"meta length past the track", SingleTrack({0x00, 0xFF, 0x03, 0x40, 'a'})},
-        BadCase{"sysex length past the track", SingleTrack({0x00, 0xF0, 0x7F, 1, 2})},
-        BadCase{"delta longer than four bytes",
+        BadFile{"header only", Cut(kGood, 14)},
+        BadFile{"truncated in the last track", Cut(kGood, kGood.size() - 3)},
+        BadFile{"header length past the end", Patched(kGood, 6, 0x7F)},
+        BadFile{"more tracks named than present", Patched(kGood, 11, 3)},
+        BadFile{"no tracks", Patched(kGood, 11, 0)}, BadFile{"format 3", Patched(kGood, 9, 3)},
+        BadFile{"division 0", Patched(Patched(kGood, 12, 0), 13, 0)},
+        BadFile{"track length past the end", Patched(kGood, 18, 0x7F)},
+        BadFile{"data byte without a status", SingleTrack(Events({0x00, 60, 90}))},
+        BadFile{"real-time byte in the file", SingleTrack(Events({0x00, 0xF8}))},
+        BadFile{"meta length past the track", SingleTrack({0x00, 0xFF, 0x03, 0x40, 'a'})},
+        BadFile{"sysex length past the track", SingleTrack({0x00, 0xF0, 0x7F, 1, 2})},
+        BadFile{"delta longer than four bytes",
                 SingleTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 1, 1})},
-        BadCase{"note cut off", SingleTrack({0x00, 0x90, 60})}),
+        BadFile{"note cut off", SingleTrack({0x00, 0x90, 60})}),
     [](const auto& info) { return midi_fixtures::CaseName(info.param.what); });
 
 }  // namespace

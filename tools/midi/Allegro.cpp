@@ -57,9 +57,7 @@ uint32_t Accompany(Band& band, uint32_t at, std::string_view chords, bool string
 
 Song Allegro() {
     constexpr double kTempo = 138;
-    Song song;
-    song.title = "L'Allegro";
-    song.tempos.emplace_back(0, kTempo);
+    Song song("L'Allegro", kTempo);
     Band band{};
     band.violin = &song.AddTrack("Violin", 0, 40, 108, 70);
     band.oboe = &song.AddTrack("Oboe", 1, 68, 96, 50);

@@ -61,10 +61,8 @@ uint32_t Verse(Ensemble& e, uint32_t at, std::string_view tune, std::string_view
 
 Song Cantata() {
     constexpr double kTempo = 68;
-    Song song;
-    song.title = "Cantata";
+    Song song("Cantata", kTempo);
     song.level = 0.85;
-    song.tempos.emplace_back(0, kTempo);
     Ensemble e{};
     e.soprano = &song.AddTrack("Sopranos", 0, 52, 104, 56);
     e.alto = &song.AddTrack("Altos", 1, 52, 92, 44);

@@ -68,9 +68,7 @@ uint32_t Section(Band& band, uint32_t at, std::string_view tune, std::string_vie
 
 Song RondoForFlute() {
     constexpr double kTempo = 116;
-    Song song;
-    song.title = "Rondo for Flute";
-    song.tempos.emplace_back(0, kTempo);
+    Song song("Rondo for Flute", kTempo);
     Band band{};
     band.flute = &song.AddTrack("Flute", 0, 73, 110, 72);
     band.harp = &song.AddTrack("Harp", 1, 46, 92, 44);

@@ -30,6 +30,11 @@ struct Track {
 };
 
 struct Song {
+    Song() = default;
+    Song(std::string songTitle, double tempo) : title(std::move(songTitle)) {
+        tempos.emplace_back(0, tempo);
+    }
+
     std::string title;
     uint8_t beatsPerBar = 4;
     std::vector<std::pair<uint32_t, double>> tempos;  // tick, quarter notes a minute

@@ -76,10 +76,8 @@ uint32_t Accompany(Orchestra& o, uint32_t at, std::string_view chords, Texture t
 
 Song Symphony() {
     constexpr double kTempo = 96;
-    Song song;
-    song.title = "Symphony in C minor";
+    Song song("Symphony in C minor", kTempo);
     song.level = 0.55;
-    song.tempos.emplace_back(0, kTempo);
     Orchestra o{};
     o.violins = &song.AddTrack("Violins", 0, 48, 108, 50);
     o.strings = &song.AddTrack("Strings", 1, 49, 92, 76);

@@ -88,9 +88,7 @@ uint32_t EightBars(const Song& song, Band& band, uint32_t at, const Part& part) 
 
 Song TechRain() {
     constexpr double kTempo = 126;
-    Song song;
-    song.title = "Tech Rain";
-    song.tempos.emplace_back(0, kTempo);
+    Song song("Tech Rain", kTempo);
     Band band{};
     band.rain = &song.AddTrack("Rain arpeggio", 0, 98, 92, 38);
     band.echo = &song.AddTrack("Rain echo", 1, 108, 80, 92);
