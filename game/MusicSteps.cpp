@@ -29,7 +29,8 @@ constexpr std::array<TrackFile, FormMain::kTracks> kTrackFiles{{
     {"techrain.mid", "Error loading music file rondos"},
 }};
 
-// Above 0, so the performance keeps its default (full) volume.
+// This is how the game has always behaved: start-up sets this volume, but values above 0
+// are ignored, so the performance keeps its default (full) volume.
 constexpr int32_t kStartVolume = 2500;
 
 }  // namespace
