@@ -37,6 +37,10 @@ void ApplyIcon(SDL_Window* window, IconArt art) {
 Form::Form(std::string caption) : Caption(std::move(caption)) {}
 
 Form::~Form() {
+    // The controls may be gone already (members declared after the window): forget them
+    // before closing, which would otherwise reset their state.
+    controls_.clear();
+    buttons_.clear();
     CloseWindow();
 }
 
