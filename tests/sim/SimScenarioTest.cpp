@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -313,6 +314,69 @@ TEST(SimScenarioTest, FillingColumnZeroToRowOneSpellsGameOverAndEndsFiveSecondsL
     ASSERT_NE(filled, nullptr);
     EXPECT_EQ(filled + 1, over);
     EXPECT_EQ(end, filled->t + 5001);
+}
+
+// Many quick drops used to carry a falling ball onto an occupied cell, where it was
+// written over the ball already resting there. Whatever the player does, every ball that
+// rests over the board is the one its cell names, at that cell.
+TEST(SimScenarioTest, NoBallEverComesToRestInsideAnother) {
+    // Games (by the seed of their draws and presses) in which quick drops carry a falling
+    // ball onto a cell that is already taken.
+    for (uint32_t seed : {13u, 17u, 18u, 19u, 21u, 23u}) {
+        std::mt19937 random(seed);
+        std::vector<float> draws(499);
+        for (float& draw : draws) {
+            draw = static_cast<float>(random() >> 8) / 16777216.0f;  // 24 bits: in [0, 1)
+        }
+        const int16_t choices[] = {kLeft, kRight, kDown, kDown, kDown};
+        const Player player = [&](const FormMain& f) {
+            if (random() % 4 != 0) {
+                return std::vector<int16_t>{};
+            }
+            return std::vector<int16_t>{choices[random() % 5]};
+        };
+        int problems = 0;
+        GameFolder folder;
+        SimOptions options;
+        options.dataDir = folder.Path();
+        options.draws = draws;
+        options.until = 180000;
+        std::ostringstream out;
+        std::ostringstream messages;
+        Simulation sim(options, out, messages);
+        sim.onFrame = [&](const FormMain& f) {
+            if (f.GameOver) {
+                return;
+            }
+            for (int32_t slot = 0; slot <= f.LastBall && problems < 5; ++slot) {
+                const clsDDSprite7& ball = *f.Balls[slot];
+                const bool resting = f.BallState[slot] == 1 && ball.x() > 469 &&
+                                     ball.SpeedX() == 0 && ball.SpeedY() == 0;
+                if (!resting) {
+                    continue;
+                }
+                const int32_t column = FormMain::BallColumn(ball.x());
+                const int32_t row = FormMain::BallRow(ball.Y());
+                if (row < 12 && f.Board[column][row + 1] == FormMain::kEmptyCell) {
+                    // Held up, not landed: a ball pulled over column 0 from the lane
+                    // waits there while the cell below right is taken.
+                    continue;
+                }
+                if (f.Board[column][row] != f.BallLetter[slot] ||
+                    f.BoardBall[column][row] != slot) {
+                    ++problems;
+                    ADD_FAILURE() << "seed " << seed << " t " << f.GameClock.Elapsed << " slot "
+                                  << slot << " rests at (" << column << ", " << row
+                                  << ") but the cell holds slot " << f.BoardBall[column][row];
+                }
+            }
+            for (int32_t key : player(f)) {
+                options.keys.emplace(f.GameClock.Elapsed + 1, static_cast<int16_t>(key));
+            }
+        };
+        EXPECT_EQ(sim.Run(), 0) << seed;
+        EXPECT_EQ(problems, 0) << seed;
+    }
 }
 
 }  // namespace
