@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,9 @@ namespace fs = std::filesystem;
 // A program folder with the music and the pictures but no word list: start-up gets past
 // the music and then fails with the outer failure message.
 fs::path FolderWithoutWordList() {
-    fs::path folder = fs::temp_directory_path() / "wordtumbler-no-word-list";
+    // Named apart, so that test runs of two build trees at once do not share it.
+    fs::path folder = fs::temp_directory_path() /
+                      ("wordtumbler-no-word-list-" + std::to_string(std::random_device{}()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(WT_PROGRAM_DIR)) {
