@@ -14,10 +14,6 @@ constexpr int kBufferSamples = 2048;
 // setting a tempo that is 120 quarter notes a minute, 1536 ticks a second.
 constexpr int64_t kMusicTicksPerSecond = 768 * 2;
 
-// Performances open at the same time (one per game; the next game's may open before the
-// last one's is gone). SDL_mixer's decoders are unloaded when the last one closes.
-int g_openPerformances = 0;
-
 }  // namespace
 
 clsDirectMusic8::clsDirectMusic8() = default;
@@ -26,11 +22,10 @@ clsDirectMusic8::~clsDirectMusic8() {
     if (!started_) {
         return;
     }
+    // SDL_mixer's decoders stay loaded (no Mix_Quit): a track may outlive its performance,
+    // and freeing its piece needs the decoder that made it.
     Mix_HaltMusic();
     Mix_CloseAudio();
-    if (--g_openPerformances == 0) {
-        Mix_Quit();
-    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -45,7 +40,6 @@ bool clsDirectMusic8::Startup(WindowHandle) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    ++g_openPerformances;
     started_ = true;
     startTick_ = SDL_GetTicks();
     return true;

@@ -142,6 +142,20 @@ TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
     }
 }
 
+TEST(MusicLayerAlone, ATrackMayOutliveItsPerformance) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempFolder folder;
+    auto music = std::make_unique<clsDirectMusic8>();
+    ASSERT_TRUE(music->Startup(nullptr));
+    clsDMSequence8 track;
+    ASSERT_TRUE(track.LoadMusic(*music, folder.Write("a.mid", midi_fixtures::OneNote())));
+    track.PlayMusic();
+    music.reset();  // the audio device is closed with it
+    EXPECT_FALSE(track.Playing());
+    track.PlayMusic();  // no device to play on: nothing plays, nothing breaks
+    EXPECT_FALSE(track.Playing());
+}
+
 TEST_F(MusicLayer, APieceCannotLoadOnAPerformanceThatNeverStarted) {
     clsDirectMusic8 notStarted;
     clsDMSequence8 track;
