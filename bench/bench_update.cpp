@@ -9,24 +9,9 @@
 #include "game/FormMain.h"
 #include "game/GameHost.h"
 #include "gfx/clsDDSprite7.h"
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "tools/sim/SimMusic.h"
 
 namespace {
-
-class QuietMusic final : public clsDirectMusic8 {
-  public:
-    bool Startup(WindowHandle) override { return true; }
-    void Volume(int32_t) override {}
-};
-
-class QuietTrack final : public clsDMSequence8 {
-  public:
-    bool LoadMusic(clsDirectMusic8&, const std::string&) override { return true; }
-    void PlayMusic() override {}
-    bool Playing() const override { return true; }
-    void StopMusic() override {}
-};
 
 // Starts the game in the program folder and stops the loop after its first turn.
 class BenchHost final : public GameHost {
@@ -49,9 +34,11 @@ class BenchHost final : public GameHost {
     std::string ProgramFolder() override { return WT_PROGRAM_DIR; }
     std::string JumpLogPath() override { return "testjump.txt"; }
     std::string BoardDumpPath() override { return "TEMP.TXT"; }
-    std::unique_ptr<clsDirectMusic8> NewMusic() override { return std::make_unique<QuietMusic>(); }
+    std::unique_ptr<clsDirectMusic8> NewMusic() override {
+        return std::make_unique<SilentPerformance>();
+    }
     std::unique_ptr<clsDMSequence8> NewSequence() override {
-        return std::make_unique<QuietTrack>();
+        return std::make_unique<EndlessTrack>();
     }
     void CommitScore(int32_t) override {}
     void ShowTitleMenu() override {}

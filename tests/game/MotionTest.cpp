@@ -28,10 +28,8 @@ TEST_F(MotionTest, SideRulesStopAndSnapAsTheGameAlwaysDid) {
         {"nothing below", 5, 515, 3, 518, 3},
     };
     for (const SideRuleCase& c : cases) {
-        TestHost localHost;
-        FormMain local(localHost);
-        localHost.stopAt = 0;
-        local.Load();
+        FreshGame game;
+        FormMain& local = game.form;
         local.SpawnBall("q", static_cast<int16_t>(470 + 40 * c.restColumn), 560);
         local.Balls[0]->SpeedY(0);
         local.Board[c.restColumn][12] = 'Q';
@@ -70,10 +68,8 @@ TEST_F(MotionTest, AFallingBallLandsInTheFirstFrameWhoseRowIsAboveARestingBall) 
     // Row 10 (even) is reached at Y 460; row 11 (odd) only at Y 502, as 500 rounds to 10.
     const Case cases[] = {{11, 460, 1, 10}, {12, 500, 2, 11}};
     for (const Case& c : cases) {
-        TestHost localHost;
-        FormMain local(localHost);
-        localHost.stopAt = 0;
-        local.Load();
+        FreshGame game;
+        FormMain& local = game.form;
         for (int32_t row = c.restTop; row <= 12; ++row) {
             local.SpawnBall("q", 590, static_cast<int16_t>(80 + 40 * row));
             local.Balls[local.LastBall]->SpeedY(0);
@@ -154,10 +150,8 @@ TEST_F(MotionTest, LeftAndRightStepsSnapToColumns) {
         {"left in column 0 refused", 37, 470, 200, 470, 1},
     };
     for (const StepCase& c : cases) {
-        TestHost localHost;
-        FormMain local(localHost);
-        localHost.stopAt = 0;
-        local.Load();
+        FreshGame game;
+        FormMain& local = game.form;
         local.SpawnBall("m", static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
         local.Balls[0]->SpeedY(2);
         local.ActiveBall = 0;

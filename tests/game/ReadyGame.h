@@ -14,6 +14,16 @@
 #include "gfx/clsDDSprite7.h"
 #include "tests/game/TestHost.h"
 
+// The same, for one row of a table of cases.
+struct FreshGame {
+    FreshGame() {
+        host.stopAt = 0;
+        form.Load();
+    }
+    TestHost host;
+    FormMain form{host};
+};
+
 class ReadyGame : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <system_error>
 
@@ -68,12 +69,13 @@ bool ApplyOption(SimOptions& options, const std::string& name, const std::string
     return true;
 }
 
-}  // namespace
-
-bool ReadDraws(const std::string& path, std::vector<float>& draws, std::string& error) {
+// Hands every non-blank line of a file, trimmed, to readLine with its line number; stops
+// at the first line readLine refuses and says where.
+bool ReadLines(const std::string& path, const std::string& what,
+               const std::function<bool(const std::string&)>& readLine, std::string& error) {
     std::ifstream in{std::filesystem::path(path)};
     if (!in) {
-        error = "cannot read the draws file " + path;
+        error = "cannot read the " + what + " file " + path;
         return false;
     }
     std::string line;
@@ -81,48 +83,52 @@ bool ReadDraws(const std::string& path, std::vector<float>& draws, std::string& 
     while (std::getline(in, line)) {
         ++lineNumber;
         line = TrimLine(line);
-        if (line.empty()) {
-            continue;
-        }
-        float value = 0.0f;
-        if (!ParseDraw(line, value)) {
-            error = path + " line " + std::to_string(lineNumber) + ": not a real in [0, 1)";
+        if (!line.empty() && !readLine(line)) {
+            error = path + " line " + std::to_string(lineNumber) + ": " + error;
             return false;
         }
-        draws.push_back(value);
-    }
-    if (draws.empty()) {
-        error = "the draws file " + path + " holds no draw";
-        return false;
     }
     return true;
 }
 
-bool ReadKeys(const std::string& path, std::multimap<int32_t, int16_t>& keys, std::string& error) {
-    std::ifstream in{std::filesystem::path(path)};
-    if (!in) {
-        error = "cannot read the keys file " + path;
+}  // namespace
+
+bool ReadDraws(const std::string& path, std::vector<float>& draws, std::string& error) {
+    const bool read = ReadLines(
+        path, "draws",
+        [&](const std::string& line) {
+            float value = 0.0f;
+            if (!ParseDraw(line, value)) {
+                error = "not a real in [0, 1)";
+                return false;
+            }
+            draws.push_back(value);
+            return true;
+        },
+        error);
+    if (read && draws.empty()) {
+        error = "the draws file " + path + " holds no draw";
         return false;
     }
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        line = TrimLine(line);
-        if (line.empty()) {
-            continue;
-        }
-        const size_t gap = line.find_first_of(" \t");
-        int32_t ms = 0;
-        int16_t code = 0;
-        if (gap == std::string::npos || !ParseWhole(line.substr(0, gap), ms) ||
-            !ParseWhole(TrimLine(line.substr(gap + 1)), code) || ms < 0) {
-            error = path + " line " + std::to_string(lineNumber) + ": expected \"MS CODE\"";
-            return false;
-        }
-        keys.emplace(ms, code);
-    }
-    return true;
+    return read;
+}
+
+bool ReadKeys(const std::string& path, std::multimap<int32_t, int16_t>& keys, std::string& error) {
+    return ReadLines(
+        path, "keys",
+        [&](const std::string& line) {
+            const size_t gap = line.find_first_of(" \t");
+            int32_t ms = 0;
+            int16_t code = 0;
+            if (gap == std::string::npos || !ParseWhole(line.substr(0, gap), ms) ||
+                !ParseWhole(TrimLine(line.substr(gap + 1)), code) || ms < 0) {
+                error = "expected \"MS CODE\"";
+                return false;
+            }
+            keys.emplace(ms, code);
+            return true;
+        },
+        error);
 }
 
 std::optional<SimOptions> ParseSimArgs(const std::vector<std::string>& args, std::string& error) {
