@@ -183,6 +183,11 @@ int32_t FormMain::NextUpdateAfter(int32_t elapsed) const {
 // The tick at which the earliest of the next due times has passed: the loop sleeps in
 // the event queue until then instead of spinning.
 uint32_t FormMain::WakeTick() const {
+    if (!Running) {
+        // The game has ended in this turn: the loop stops after the yield, nothing to wait for.
+        return static_cast<uint32_t>(GameClock.StartTick) +
+               static_cast<uint32_t>(GameClock.Elapsed);
+    }
     int64_t due = static_cast<int64_t>(GameClock.NextUpdate) + 1;
     if (!GameOver && !Paused) {
         due = std::min(due, static_cast<int64_t>(GameClock.NextSpawn) + 1);

@@ -23,7 +23,8 @@ struct TurnRecord {
     int32_t lastBall;
     int32_t nextSpawn;
     int32_t nextUpdate;
-    uint32_t wake;
+    uint32_t wake;  // the tick the yield may sleep until, from the start of the game
+    bool running;
 };
 
 class LoopTest : public ::testing::Test {
@@ -33,13 +34,24 @@ class LoopTest : public ::testing::Test {
         host.stopAt = stopAt;
         auto script = host.onYield;
         host.onYield = [this, script](FormMain& f) {
-            turns.push_back({f.GameClock.Elapsed, f.LastBall, f.GameClock.NextSpawn,
-                             f.GameClock.NextUpdate, host.lastWake});
+            turns.push_back(
+                {f.GameClock.Elapsed, f.LastBall, f.GameClock.NextSpawn, f.GameClock.NextUpdate,
+                 host.lastWake - static_cast<uint32_t>(f.GameClock.StartTick), f.Running});
             if (script) {
                 script(f);
             }
         };
         form.Load();
+    }
+
+    void TearDown() override {
+        // The loop never spins: while a game runs, every yield may sleep until a tick still
+        // ahead of it.
+        for (const TurnRecord& turn : turns) {
+            if (turn.running) {
+                ASSERT_GT(static_cast<int64_t>(turn.wake), turn.elapsed) << turn.elapsed;
+            }
+        }
     }
 
     TestHost host;
@@ -73,7 +85,7 @@ TEST_F(LoopTest, TheLoopSleepsUntilTheNextFrameOrSpawn) {
 TEST_F(LoopTest, ElapsedAndTheWakeTickWrapWithTheTickCounter) {
     host.tick = 0xFFFFFFF0u;
     host.onYield = [this](FormMain& f) {
-        turns.push_back({f.GameClock.Elapsed, f.LastBall, 0, 0, host.lastWake});
+        turns.push_back({f.GameClock.Elapsed, f.LastBall, 0, 0, host.lastWake, false});
         if (f.GameClock.Elapsed >= 40) {
             f.Running = false;
         }
