@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/Toolkit.h"
+
 #include <cstring>
 #include <iostream>
 
@@ -33,6 +35,7 @@ void PrintMessage(const std::string& text) {
 }  // namespace
 
 void ShowMessageBox(WindowHandle parent, const std::string& text) {
+    Toolkit::Trace("message: " + text);
     if (NoScreen()) {
         PrintMessage(text);
         return;

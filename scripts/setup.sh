@@ -17,10 +17,10 @@ BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
     fontconfig fonts-dejavu-core fonts-comic-neue fonts-liberation2
-    timgm6mb-soundfont
+    timgm6mb-soundfont xfonts-base
     libgtest-dev libbenchmark-dev
 )
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick scowl)
 
 install_missing() {
     local missing=()

@@ -382,25 +382,25 @@ scenario_nomusic() {
     rm -f "$folder/rondosflute.mid"
     start_program
     play_as "Deaf"
-    # The message box: SDL's own window where it can open one (Enter closes it), the
-    # error stream otherwise.
+    # The message box: the program traces each one it shows; SDL's own box (a window
+    # captioned "Wordtumbler" with no class) is then closed with Enter. Where SDL can open
+    # no box the text goes to the error stream instead.
     local end=$((SECONDS + 20)) seen=""
     while [ $SECONDS -le $end ]; do
         if grep -q 'Error loading music file rondosflute' "$folder/stderr.log"; then
             seen=stream
             break
         fi
-        local id
-        for id in $(windows_named Wordtumbler); do
-            local size
-            size=$(window_size "$id")
-            if [ "$size" != 452x508 ] && [ "$size" != 413x160 ]; then
+        if grep -qx 'message: Error loading music file rondosflute' "$folder/trace.log"; then
+            local id
+            id=$(xwininfo -root -tree | awk '/"Wordtumbler": \(\)/ {print $1; exit}')
+            if [ -n "$id" ]; then
                 shot nomusic-message
                 press_in "$id" Return
                 seen=box
+                break
             fi
-        done
-        [ -n "$seen" ] && break
+        fi
         sleep 0.3
     done
     [ -n "$seen" ] || fail "no message about the missing music file"

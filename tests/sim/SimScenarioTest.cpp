@@ -329,7 +329,7 @@ TEST(SimScenarioTest, NoBallEverComesToRestInsideAnother) {
             draw = static_cast<float>(random() >> 8) / 16777216.0f;  // 24 bits: in [0, 1)
         }
         const int16_t choices[] = {kLeft, kRight, kDown, kDown, kDown};
-        const Player player = [&](const FormMain& f) {
+        const Player player = [&](const FormMain&) {
             if (random() % 4 != 0) {
                 return std::vector<int16_t>{};
             }
