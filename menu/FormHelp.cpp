@@ -36,13 +36,13 @@ FormHelp::FormHelp() : form_(kCaption) {
     form_.ScaleHeight = 6180;
     form_.BackColor = Colors::kBlue;
     form_.Icon = IconArt::Help;
-    for (const HelpLabel& spec : kHelpLabels) {
-        Label& label = Label1[static_cast<size_t>(spec.Index)];
-        label.SetText(spec.Text);
-        label.Left = spec.Left;
-        label.Top = spec.Top;
-        label.Width = spec.Width;
-        label.Height = spec.Height;
+    for (const HelpLabel& entry : kHelpLabels) {
+        Label& label = Label1[static_cast<size_t>(entry.Index)];
+        label.SetText(entry.Text);
+        label.Left = entry.Left;
+        label.Top = entry.Top;
+        label.Width = entry.Width;
+        label.Height = entry.Height;
         label.BackColor = Colors::kBlue;
         label.ForeColor = Colors::kWhite;
         label.Font = {"Arial", 12, true};
