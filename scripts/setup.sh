@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
     timgm6mb-soundfont xfonts-base
     libgtest-dev libbenchmark-dev
 )
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick scowl)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick file scowl)
 
 install_missing() {
     local missing=()
