@@ -13,9 +13,9 @@
 
 namespace {
 
-const FontSpec kButtonFont{"Comic Sans MS", 12, true};
-const FontSpec kHeadingFont{"Comic Sans MS", 18, true};
-const FontSpec kRowFont{"Comic Sans MS", 14.25, true};
+const FontChoice kButtonFont{"Comic Sans MS", 12, true};
+const FontChoice kHeadingFont{"Comic Sans MS", 18, true};
+const FontChoice kRowFont{"Comic Sans MS", 14.25, true};
 
 constexpr int kRowTop = 1800;
 constexpr int kRowPitch = 480;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "platform/FormControl.h"
 
 // A push button with a plain caption. Click runs when the button is pressed with the
@@ -15,7 +15,7 @@ class CommandButton final : public FormControl {
     void Paint(SDL_Surface* target, bool focused) const override;
 
     std::string Caption;
-    FontSpec Font;
+    FontChoice Font;
     int Left = 0;  // twips
     int Top = 0;
     int Width = 1215;

@@ -46,7 +46,7 @@ TTF_Font* Open(const std::string& family, int pixels, bool bold) {
 
 namespace FontCache {
 
-TTF_Font* Get(const FontSpec& font) {
+TTF_Font* Get(const FontChoice& font) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         return nullptr;
     }
@@ -59,7 +59,7 @@ TTF_Font* Get(const FontSpec& font) {
     return it->second.get();
 }
 
-TextSize Measure(const FontSpec& font, const std::string& text) {
+TextSize Measure(const FontChoice& font, const std::string& text) {
     TextSize size;
     TTF_Font* ttf = Get(font);
     if (ttf == nullptr) {

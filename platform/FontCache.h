@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -12,14 +12,14 @@ typedef struct _TTF_Font TTF_Font;
 namespace FontCache {
 
 // Null when no font at all can be opened: the caller then draws no text.
-TTF_Font* Get(const FontSpec& font);
+TTF_Font* Get(const FontChoice& font);
 
 // Width and height in pixels of one line of UTF-8 text; 0 x 0 without a font.
 struct TextSize {
     int Width = 0;
     int Height = 0;
 };
-TextSize Measure(const FontSpec& font, const std::string& text);
+TextSize Measure(const FontChoice& font, const std::string& text);
 
 // Closes every font (before TTF_Quit).
 void Clear();

@@ -10,7 +10,7 @@ namespace {
 
 // Greedy breaking at blanks: as many words on a line as fit in width pixels; a word wider
 // than the line stands alone on its own line.
-std::vector<std::string> WrapWords(const FontSpec& font, const std::string& text, int width) {
+std::vector<std::string> WrapWords(const FontChoice& font, const std::string& text, int width) {
     std::vector<std::string> lines;
     std::string line;
     size_t pos = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "platform/FormControl.h"
 #include "platform/ToolkitColor.h"
 
@@ -29,7 +29,7 @@ class Label final : public FormControl {
     int Top = 0;
     int Width = 1215;
     int Height = 255;
-    FontSpec Font;
+    FontChoice Font;
     uint32_t ForeColor = Colors::kBlack;
     uint32_t BackColor = Colors::kButtonFace;
     Align Alignment = Align::Left;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const FontSpec kPromptFont{"Arial", 9.75, false};
+const FontChoice kPromptFont{"Arial", 9.75, false};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "platform/FormControl.h"
 #include "platform/TextPromptText.h"
 
@@ -12,7 +12,7 @@ class TextPromptField final : public FormControl {
     void Paint(SDL_Surface* target, bool focused) const override;
 
     TextPromptText Text;
-    FontSpec Font;
+    FontChoice Font;
     int Left = 0;  // twips
     int Top = 0;
     int Width = 1215;

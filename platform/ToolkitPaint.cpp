@@ -25,7 +25,7 @@ void FillRect(SDL_Surface* target, const PixelRect& rect, uint32_t bgr) {
     SDL_FillRect(target, &r, MapColor(target, bgr));
 }
 
-void DrawText(SDL_Surface* target, const FontSpec& font, const std::string& text, int x, int y,
+void DrawText(SDL_Surface* target, const FontChoice& font, const std::string& text, int x, int y,
               uint32_t bgr) {
     TTF_Font* ttf = FontCache::Get(font);
     if (target == nullptr || ttf == nullptr || text.empty()) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/FontSpec.h"
+#include "platform/FontChoice.h"
 #include "platform/FormControl.h"
 
 struct SDL_Surface;
@@ -14,7 +14,7 @@ namespace ToolkitPaint {
 void FillRect(SDL_Surface* target, const PixelRect& rect, uint32_t bgr);
 
 // One line of text with its top left corner at (x, y); nothing without a font.
-void DrawText(SDL_Surface* target, const FontSpec& font, const std::string& text, int x, int y,
+void DrawText(SDL_Surface* target, const FontChoice& font, const std::string& text, int x, int y,
               uint32_t bgr);
 
 // A dotted rectangle one pixel wide, as a focused button shows it.

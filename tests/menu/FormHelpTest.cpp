@@ -36,7 +36,7 @@ TEST(FormHelp, LabelsCarryTheirTextsAndPlaces) {
                   (PixelRect{e.left, e.top, e.width, e.height}));
         EXPECT_EQ(label.ForeColor, e.index == 9 ? Colors::kYellow : Colors::kWhite);
         EXPECT_EQ(label.BackColor, Colors::kBlue);
-        EXPECT_EQ(label.Font, (FontSpec{"Arial", e.index == 9 ? 14.25 : 12, true}));
+        EXPECT_EQ(label.Font, (FontChoice{"Arial", e.index == 9 ? 14.25 : 12, true}));
     }
 }
 
