@@ -14,20 +14,10 @@
 #include "game/GameHost.h"
 #include "music/clsDMSequence8.h"
 #include "music/clsDirectMusic8.h"
+#include "tools/sim/SimMusic.h"
 
-// A performance that opens nothing.
-class SilentMusic : public clsDirectMusic8 {
-public:
-    bool Startup(WindowHandle) override {
-        started_ = true;
-        return true;
-    }
-    void Volume(int32_t lNewValue) override {
-        if (lNewValue <= 0) {
-            volume_ = lNewValue;
-        }
-    }
-};
+// A performance that opens nothing: the simulator's own.
+using SilentMusic = SilentPerformance;
 
 // A piece that loads from any name and plays until the test says it stopped.
 class ScriptedSequence : public clsDMSequence8 {

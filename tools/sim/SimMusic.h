@@ -7,7 +7,7 @@
 
 // The simulator's music: a performance that opens no audio device, and tracks that load
 // from any name and never stop playing, so the playlist never moves on.
-class SilentPerformance final : public clsDirectMusic8 {
+class SilentPerformance : public clsDirectMusic8 {
   public:
     bool Startup(WindowHandle) override {
         started_ = true;
