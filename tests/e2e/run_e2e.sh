@@ -45,31 +45,22 @@ fail() {
 # ---- The X server ---------------------------------------------------------------------
 
 start_x() {
-    local n
-    for n in $(seq 90 250); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 50); do
-            # The server must be ours: another one that took this display at the same
-            # moment answers too, while ours gives up.
-            if xdpyinfo >/dev/null 2>&1; then
-                sleep 0.3
-                kill -0 "$xvfb_pid" 2>/dev/null && return 0
-                break
-            fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        # Someone else took this display at the same moment: try the next one.
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=""
+    # Xvfb picks a free display itself and writes its number once it is ready, so tests
+    # running side by side never race for the same display.
+    local numberfile="$work/display"
+    : >"$numberfile"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local i
+    for i in $(seq 1 100); do
+        if [ -s "$numberfile" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$numberfile")"
+            xdpyinfo >/dev/null 2>&1 && return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
-    fail "no free X display"
+    fail "the X server did not start: $(cat "$work/xvfb.log")"
 }
 
 # ---- The program ----------------------------------------------------------------------
