@@ -141,6 +141,20 @@ press_in() {
 
 shot() { import -window root "$shots/$1.png" 2>/dev/null || xwd -root -silent >"$shots/$1.xwd"; }
 
+# Compares screenshot $1 with its recording in tests/golden/screens/, pixel for pixel;
+# with WT_RECORD_GOLDEN set it records the screenshot instead.
+golden_screen() {
+    local recorded
+    recorded="$(cd "$(dirname "${BASH_SOURCE[0]}")/../golden/screens" && pwd)/$1.png"
+    if [ -n "${WT_RECORD_GOLDEN:-}" ]; then
+        cp "$shots/$1.png" "$recorded"
+        return
+    fi
+    local differing
+    differing=$(compare -metric AE "$recorded" "$shots/$1.png" null: 2>&1)
+    [ "$differing" = "0" ] || fail "screenshot $1 differs from $recorded: $differing pixels"
+}
+
 # The menu's rows as its last load showed them.
 menu_rows() { grep '^menu row ' "$folder/trace.log" | tail -9; }
 
@@ -151,6 +165,7 @@ play_as() {
     press_in "$(menu_window)" Tab Return
     wait_for 10 prompt_shown || fail "PLAY did not ask the name"
     shot "${scenario}-prompt"
+    [ "$scenario" = play ] && golden_screen play-prompt
     local prompt
     prompt=$(prompt_window)
     xdotool windowfocus --sync "$prompt" 2>/dev/null
@@ -217,6 +232,7 @@ scenario_menu() {
     wait_for 15 menu_shown || fail "the menu did not open"
     sleep 0.5
     shot menu
+    golden_screen menu
     local expected actual
     expected=$(printf '%s\n' \
         'menu row 1: 1)  ACE | 90000' 'menu row 2: 2)  BEA | 80000' \
@@ -232,6 +248,7 @@ $actual"
     wait_for 10 help_shown || fail "Enter on the new menu did not open help"
     sleep 0.5
     shot help
+    golden_screen help
     press_in "$(menu_window)" Return
     sleep 1
     [ "$(count_windows "HOW TO PLAY WORDTUMBLER")" -eq 1 ] || fail "a second help window opened"

@@ -4,6 +4,7 @@
 #include "gfx/clsDDSurface7.h"
 #include "gfx/clsDirectDraw7.h"
 #include "tests/game/ReadyGame.h"
+#include "tests/golden/GoldenPicture.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(FrameTest, ABallMovedToTheWordDisplayLeavesNoTraceOnItsCell) {
     Frame();
     EXPECT_EQ(ChangedPixels(form, 590, 560, 630, 600), 0);
     EXPECT_GT(ChangedPixels(form, 100, 400, 140, 440), 0);
+    ExpectGoldenPicture("frame-word-display", 800, 600, PicturePixels(*form.BackBuffer));
 }
 
 TEST_F(FrameTest, WhilePausedThePanelSaysSoAfterTheScore) {
@@ -55,6 +57,7 @@ TEST_F(FrameTest, WhilePausedThePanelSaysSoAfterTheScore) {
     form.Paused = false;
     Frame();
     EXPECT_EQ(RightmostText(form), playing);  // the panel is restored every frame
+    ExpectGoldenPicture("frame-panel", 800, 600, PicturePixels(*form.BackBuffer));
 }
 
 TEST_F(FrameTest, TheFinishedPictureIsPresented) {
@@ -68,6 +71,7 @@ TEST_F(FrameTest, TheFinishedPictureIsPresented) {
             ASSERT_EQ(screen->PixelAt(x, y), form.BackBuffer->PixelAt(x, y)) << x << "," << y;
         }
     }
+    ExpectGoldenPicture("frame-presented", 800, 600, PicturePixels(*form.BackBuffer));
 }
 
 TEST_F(FrameTest, AFreedBallInThePanelNeverCoversTheTexts) {
@@ -80,6 +84,7 @@ TEST_F(FrameTest, AFreedBallInThePanelNeverCoversTheTexts) {
     Frame();
     EXPECT_GT(before, 0);
     EXPECT_EQ(ChangedPixels(form, 0, 0, 60, 20), before);
+    ExpectGoldenPicture("frame-freed-ball", 800, 600, PicturePixels(*form.BackBuffer));
 }
 
 }  // namespace
