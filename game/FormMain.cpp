@@ -107,7 +107,8 @@ bool FormMain::StartDisplay() {
     }
     Backdrop = std::make_shared<clsDDSurface7>();
     if (!Backdrop->Load(*Display, DataFile("blueyellow640.bmp"))) {
-        // Worded after the picture's old name, as the game has always shown it.
+        // Kept on purpose: the message names blueyellow.bmp, though the backdrop's file
+        // is blueyellow640.bmp (docs/QUIRKS.md, Messages).
         return FailStartUp("Error loading blueyellow.bmp");
     }
     BackBuffer->BltFast(0, 0, Backdrop->Surface(), Backdrop->SurfaceRect());
@@ -148,8 +149,8 @@ void FormMain::LoopTurn() {
 
 void FormMain::RecordPause() {
     if (Paused && PauseStart == 0) {
-        // A pause begun while Elapsed is still 0 is recorded only from the next turn on:
-        // this is how the game has always behaved (0 means "no pause under way").
+        // Kept on purpose: a pause begun while Elapsed is still 0 is recorded only from
+        // the next turn on, as 0 means "no pause under way" (docs/QUIRKS.md, Pace).
         PauseStart = GameClock.Elapsed;
     }
     if (!Paused && PauseStart > 0) {

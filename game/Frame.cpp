@@ -28,9 +28,9 @@ void FormMain::RestorePanel() {
     }
 }
 
-// This is how the game has always behaved: a rectangle that reaches past the edge of the
-// back buffer is refused whole by the copy, so a ball resting against the bottom edge is
-// neither restored nor drawn.
+// Kept on purpose: a rectangle that reaches past the edge of the back buffer is refused
+// whole by the copy, so a ball resting against the bottom edge is neither restored nor
+// drawn (docs/QUIRKS.md, Pictures and display).
 void FormMain::RestoreBall(const clsDDSprite7& ball) {
     if (BackBuffer && Backdrop) {
         BackBuffer->BltFast(ball.x(), ball.Y(), Backdrop->Surface(), BallRect(ball));
@@ -76,9 +76,9 @@ void FormMain::Present() {
 }
 
 void FormMain::UpdateCaption(int32_t MS) {
-    // This is how the game has always behaved: LastSecond is not reset when a game
-    // starts, so in a later game the caption waits until the time argument has passed
-    // the previous game's last caption time.
+    // Kept on purpose: LastSecond is not reset when a game starts, so in a later game the
+    // caption waits until the time argument has passed the previous game's last caption
+    // time (docs/QUIRKS.md, Pace).
     if (static_cast<int64_t>(MS) > static_cast<int64_t>(GameClock.LastSecond) + kCaptionPeriod) {
         host_.SetCaption("SCORE: " + std::to_string(Score));
         GameClock.LastSecond = MS;

@@ -162,8 +162,8 @@ void FormMain::ApplyRightRule(clsDDSprite7& ball, int32_t c, int32_t r) {
         if (ball.SpeedX() > 0) {
             ball.SpeedX(0);
         }
-        // This is how the game has always behaved: a ball stopped by the cell below
-        // right is snapped forward to the column it is entering.
+        // Kept on purpose: a ball stopped by the cell below right is snapped forward to
+        // the column it is entering (docs/QUIRKS.md, Play).
         ball.x(ColumnX(c));
     }
 }
@@ -176,8 +176,8 @@ void FormMain::ApplyLeftRule(clsDDSprite7& ball, int32_t c, int32_t r) {
         }
     } else if (Occupied(c - 1, r + 1)) {
         GameClock.BlockedLeft = true;
-        // This is how the game has always behaved: the cell below left clears a
-        // rightward speed, not a leftward one, and leaves x unsnapped.
+        // Kept on purpose: the cell below left clears a rightward speed, not a leftward
+        // one, and leaves x unsnapped (docs/QUIRKS.md, Play).
         if (ball.SpeedX() > 0) {
             ball.SpeedX(0);
         }
@@ -257,8 +257,8 @@ void FormMain::Steer(int32_t slot, clsDDSprite7& ball) {
 }
 
 void FormMain::StepLeft(int32_t slot, clsDDSprite7& ball) {
-    // This is how the game has always behaved: the left step has no condition on x of
-    // its own, so a newly active ball still on the entry lane is pulled to column 0.
+    // Kept on purpose: the left step has no condition on x of its own, so a newly active
+    // ball still on the entry lane is pulled to column 0 (docs/QUIRKS.md, Play).
     GameClock.MoveColumn = FloorDiv(ball.x() - kBoardLeft - 1, kCell);
     ball.x(std::max(ColumnX(GameClock.MoveColumn), kBoardLeft));
     BallSpin[slot] = 0;
@@ -267,8 +267,8 @@ void FormMain::StepLeft(int32_t slot, clsDDSprite7& ball) {
 }
 
 void FormMain::StepRight(int32_t slot, clsDDSprite7& ball) {
-    // This is how the game has always behaved: the right step snaps by its own formula,
-    // so a ball moving through a column goes to the column it is entering.
+    // Kept on purpose: the right step snaps by its own formula, so a ball moving through
+    // a column goes to the column it is entering (docs/QUIRKS.md, Play).
     GameClock.MoveColumn = FloorDiv(ball.x() - kBoardLeft + kCell, kCell);
     ball.x(ColumnX(GameClock.MoveColumn));
     BallSpin[slot] = 1;
@@ -319,8 +319,8 @@ void FormMain::LogJump(int32_t slot, int32_t blocker) {
 }
 
 void FormMain::ApplyEdges(clsDDSprite7& ball) {
-    // This is how the game has always behaved: the side edges bounce by reversing the
-    // speed, and the bottom edge only stops the ball, leaving it where it got to.
+    // Kept on purpose: the side edges bounce by reversing the speed, and the bottom edge
+    // only stops the ball, leaving it where it got to (docs/QUIRKS.md, Play).
     if (ball.x() < 1) {
         ball.SpeedX(-ball.SpeedX());
         ball.x(1);

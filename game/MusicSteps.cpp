@@ -18,8 +18,8 @@ struct TrackFile {
 };
 
 // Track1 to Track6. The third piece is heard twice, as the third and the sixth track.
-// This is how the game has always behaved: the sixth track's message names "rondos",
-// although it loads techrain.mid.
+// Kept on purpose: the sixth track's message names "rondos", although it loads
+// techrain.mid (docs/QUIRKS.md, Messages).
 constexpr std::array<TrackFile, FormMain::kTracks> kTrackFiles{{
     {"rondosflute.mid", "Error loading music file rondosflute"},
     {"lallegro.mid", "Error loading music file lallegro"},
@@ -29,8 +29,8 @@ constexpr std::array<TrackFile, FormMain::kTracks> kTrackFiles{{
     {"techrain.mid", "Error loading music file rondos"},
 }};
 
-// This is how the game has always behaved: start-up sets this volume, but values above 0
-// are ignored, so the performance keeps its default (full) volume.
+// Kept on purpose: start-up sets this volume, but values above 0 are ignored, so the
+// performance keeps its default (full) volume (docs/QUIRKS.md, Music).
 constexpr int32_t kStartVolume = 2500;
 
 }  // namespace

@@ -24,9 +24,9 @@ int32_t LengthMultiplier(std::size_t length) {
 
 }  // namespace
 
-// The sum of the letter values times the length multiplier. A character outside A to Z
-// counts at the value of the letter before it (0 when it comes first): this is how the
-// game has always behaved, and the board only ever holds A to Z.
+// The sum of the letter values times the length multiplier. Kept on purpose: a character
+// outside A to Z counts at the value of the letter before it (0 when it comes first); the
+// board only ever holds A to Z (docs/QUIRKS.md, Words and scoring).
 int16_t FormMain::WordValue(const std::string& w) {
     int32_t letterValue = 0;
     int32_t sum = 0;
@@ -46,8 +46,8 @@ void FormMain::ScoreAndLevel(const std::string& w) {
     ++WordCount;
     if (WordCount % kWordsPerLevel == 0) {
         SpawnInterval -= kIntervalStep;
-        // The test is against 1400, not 1200: this is how the game has always behaved,
-        // so the interval goes 1600, 1400, then straight to 1200.
+        // Kept on purpose: the test is against 1400, not 1200, so the interval goes
+        // 1600, 1400, then straight to 1200 (docs/QUIRKS.md, Pace).
         if (SpawnInterval < kIntervalFloorTest) {
             SpawnInterval = kIntervalFloor;
         }

@@ -114,8 +114,8 @@ void AcrossPass(FormMain& form, int row, std::string& candidate) {
                 continue;
             }
             TakeWord(form, window, candidate);
-            // This is how the game has always behaved: after a word, the rest of this
-            // scan tries only 3-letter windows, and no other length is tried.
+            // Kept on purpose: after a word, the rest of this scan tries only 3-letter
+            // windows, and no other length is tried (docs/QUIRKS.md, Words and scoring).
             length = kShortestWord;
         }
     }

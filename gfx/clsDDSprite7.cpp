@@ -62,8 +62,8 @@ void clsDDSprite7::PrevFrame() {
     currentFrame_ = currentFrame_ > 0 ? currentFrame_ - 1 : frameCount_ - 1;
 }
 
-// This is how the game has always behaved: Draw always honours the colour key, whatever
-// Transparent says, and draws inactive sprites too.
+// Kept on purpose: Draw always honours the colour key, whatever Transparent says, and
+// draws inactive sprites too (docs/QUIRKS.md, Pictures and display).
 void clsDDSprite7::Draw(clsDDSurface7& ddsDest) const {
     // A sprite without a usable sheet has nothing to draw.
     if (!sheet_ || !sheet_->Surface() || sheetColumns_ <= 0) {
@@ -104,8 +104,9 @@ bool clsDDSprite7::LoadFromFile(const std::string& sFilename, int32_t lSprWidth,
         sheet_ = std::make_shared<clsDDSurface7>();
         return false;
     }
-    // The frame, speeds and counters stay as they were, as the game expects; a frame
-    // beyond the new sheet is simply refused by the copy until it is set again.
+    // Kept on purpose: the frame, speeds and counters stay as they were; a frame beyond
+    // the new sheet is simply refused by the copy until it is set again
+    // (docs/QUIRKS.md, Pictures and display).
     TakeGeometry(lSprWidth, lSprHeight, lNumCols, lNumFrames);
     ownsSheet_ = true;
     return true;

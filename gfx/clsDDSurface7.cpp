@@ -116,8 +116,8 @@ void clsDDSurface7::Copy(const RECT& dstRect, const PlatformSurface& ddsSource, 
     if (clipped_) {
         visible = PixelCopy::ClipRect(dstRect, surface_->w, surface_->h);
     } else if (!PixelCopy::RectInside(dstRect, surface_->w, surface_->h)) {
-        // This is how the game has always behaved: without a clipper a copy that does
-        // not fit is refused whole, not trimmed, and nobody is told.
+        // Kept on purpose: without a clipper a copy that does not fit is refused whole,
+        // not trimmed, and nobody is told (docs/QUIRKS.md, Pictures and display).
         return;
     }
     PixelCopy::Copy(surface_.get(), dstRect, visible, ddsSource.get(), srcRect, keyed);

@@ -14,7 +14,7 @@ class DirectDrawDevice;
 //
 // Copies onto a surface without a clipper (every surface but the primary) whose
 // rectangles do not lie wholly inside both surfaces are refused whole: nothing is drawn.
-// The result of a copy is never reported, as the game expects.
+// The result of a copy is never reported; the game has no use for it.
 class clsDDSurface7 final {
   public:
     clsDDSurface7();

@@ -56,8 +56,8 @@ void FormSetup::LayOut() {
     form_.BackColor = Colors::kBlue;
     form_.Icon = IconArt::Menu;
 
-    // This is how the game has always behaved: Help comes first in the tab order, so it
-    // holds the focus when the menu opens and Enter at once opens help, not a game.
+    // Kept on purpose: Help comes first in the tab order, so it holds the focus when the
+    // menu opens and Enter at once opens help, not a game (docs/QUIRKS.md, Menu).
     PlaceButton(Command3, "Help", 720, 240, 2415, 0);
     PlaceButton(cmdPlay, "PLAY", 3720, 240, 2415, 1);
     PlaceButton(Command2, "EXIT", 4560, 6720, 1935, 2);

@@ -5,9 +5,9 @@
 
 namespace {
 
-// The place the score takes, or -1. Only places 1 to 9 are compared: this is how the
-// game has always behaved, so a score that beats only the tenth entry does not enter the
-// table. A tie goes below the entry it ties.
+// The place the score takes, or -1. Kept on purpose: only places 1 to 9 are compared, so
+// a score that beats only the tenth entry does not enter the table. A tie goes below the
+// entry it ties (docs/QUIRKS.md, High scores).
 int PlaceFor(const HighScoreTable& table, int32_t score) {
     for (int pos = 0; pos < HighScoreTable::kRowsShown; ++pos) {
         if (table.HighScores[pos] < score) {
@@ -34,8 +34,8 @@ bool CommitScore(HighScoreTable& table, int32_t score, const std::filesystem::pa
         return false;
     }
     InsertAt(table, pos, score);
-    // The game goes on when the file cannot be written; the old file stays whole, and the
-    // menu, which reads the file back, shows what it holds.
+    // The game goes on when the file cannot be written; the file already there stays
+    // whole, and the menu, which reads the file back, shows what it holds.
     if (!SaveHighScores(table, file)) {
         std::cerr << "Wordtumbler: could not write the high-score file " << file.string()
                   << "; it keeps the table it held before this game.\n";

@@ -17,6 +17,6 @@ std::string HighScoreFileText(const HighScoreTable& table);
 // A score line: " 875 " or "-5 ", without the line end.
 std::string ScoreLine(int32_t score);
 
-// Writes the table to file safely (a new file renamed over the old one). Returns false,
-// leaving the old file as it was, when the file cannot be written.
+// Writes the table to file safely (a new file renamed over the file already there).
+// Returns false, leaving the file already there as it was, when it cannot be written.
 bool SaveHighScores(const HighScoreTable& table, const std::filesystem::path& file);

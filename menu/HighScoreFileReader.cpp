@@ -9,9 +9,9 @@
 
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file) {
     // Every error is ignored: no file, or a file that ends early, simply makes the reads
-    // fail. A failed read keeps the one line buffer as it was, so this is how the game has
-    // always behaved: the places past the end of a short file repeat its last line as
-    // name and score, and with no file at all every name is empty and every score 0.
+    // fail. A failed read keeps the one line buffer as it was. Kept on purpose: the places
+    // past the end of a short file repeat its last line as name and score, and with no
+    // file at all every name is empty and every score 0 (docs/QUIRKS.md, High scores).
     std::ifstream in(file, std::ios::binary);
     std::string buffer;
     for (int i = 0; i < HighScoreTable::kPlaces; ++i) {

@@ -22,7 +22,7 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 }
 
 // Copies source to target through the safe write, so that a failed copy leaves no
-// half-written table behind to shadow the original.
+// half-written table behind to shadow the program folder's table.
 void SeedCopy(const std::filesystem::path& source, const std::filesystem::path& target) {
     std::ifstream in(source, std::ios::binary);
     if (!in) {

@@ -20,14 +20,14 @@ struct HighScoreTable {
 HighScoreTable& Module1();
 
 // Reads the high-score file into the table, leniently, ignoring every error (a missing
-// or short file is not an error: see the reader). Names written by older versions in the
-// Windows 8-bit character set are turned into UTF-8; PlayerName is left alone.
+// or short file is not an error: see the reader). A name that is not valid UTF-8 is read
+// in the Windows 8-bit character set and turned into UTF-8; PlayerName is left alone.
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file);
 
 // Commits a finished game's score under table.PlayerName. Rewrites the file (safely:
-// a new file, flushed, renamed over the old one) only when the table changed. Returns
-// true when the table changed, even if the file could not be written (the old file then
-// stays as it was).
+// a new file, flushed, renamed over the file already there) only when the table changed.
+// Returns true when the table changed, even if the file could not be written (the file
+// already there then stays as it was).
 bool CommitScore(HighScoreTable& table, int32_t score, const std::filesystem::path& file);
 
 // What the title menu shows for place index i (0 to 8): "1)  NAME" and "875".

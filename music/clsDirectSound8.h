@@ -4,8 +4,8 @@
 
 #include "platform/WindowHandle.h"
 
-// A sound device opened at priority for a window. The game never makes one; it is kept
-// so the music layer offers what its callers may expect of it.
+// A sound device opened at priority for a window, part of the music layer. The game
+// itself never makes one.
 class clsDirectSound8 final {
   public:
     clsDirectSound8();

@@ -9,9 +9,9 @@ namespace DataPaths {
 // writes its files to).
 std::string JumpLogPath(const std::string& folder);
 
-// The board dump written when Escape ends a game: "c:\TEMP.TXT" on Windows, as the game
-// has always written it; elsewhere "TEMP.TXT" in the system's temporary folder (or in
-// fallbackFolder when the system names none).
+// The board dump written when Escape ends a game: "c:\TEMP.TXT" on Windows; elsewhere
+// "TEMP.TXT" in the system's temporary folder (or in fallbackFolder when the system names
+// none). See docs/QUIRKS.md, Files.
 std::string BoardDumpPath(const std::string& fallbackFolder);
 
 }  // namespace DataPaths

@@ -13,10 +13,10 @@
 
 class CommandButton;
 
-// A window with controls drawn on it. Like the windows of old, one Form object stands for
-// a window that is loaded (its SDL window exists, Load has run), shown or hidden, and
-// unloaded again; loading it again later raises Load anew. The controls are members of
-// the owner and are added once with Add; they are drawn in the order added.
+// A window with controls drawn on it. One Form object stands for a window that is loaded
+// (its SDL window exists, Load has run), shown or hidden, and unloaded again; loading it
+// again later raises Load anew. The controls are members of the owner and are added once
+// with Add; they are drawn in the order added.
 class Form final : public EventSink {
   public:
     explicit Form(std::string caption);

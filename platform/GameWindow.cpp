@@ -75,7 +75,7 @@ void GameWindow::SetCaption(const std::string& caption) {
 void GameWindow::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-            // Held keys repeat as presses, as the game has always seen them.
+            // Kept on purpose: a held key repeats as presses (docs/QUIRKS.md, Play).
             listener_.OnKeyDown(
                 KeyCodes::VirtualKeyCode(event.key.keysym.sym, event.key.keysym.scancode),
                 KeyCodes::ShiftState(event.key.keysym.mod));

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The game's keys are the virtual key codes of the system the game was written for:
+// The game numbers its keys by the Windows virtual key codes:
 // 8 Backspace, 9 Tab, 13 Enter, 16 Shift, 17 Control, 18 Alt, 27 Escape, 32 space,
 // 37 to 40 the arrows (left, up, right, down), 48 to 57 the digits, 65 to 90 the
 // letters, 112 to 123 F1 to F12, and so on.

@@ -5,8 +5,8 @@
 
 // Replaces a file's contents so that a crash, a full disk or a failed write never leaves
 // it truncated or empty: the bytes go to a new file beside it (SafeFileTempPath), which
-// is flushed to the disk and then renamed over the old one. Returns false, with the old
-// file untouched and the new one removed, when any step fails.
+// is flushed to the disk and then renamed over the file already there. Returns false,
+// with that file untouched and the new one removed, when any step fails.
 bool WriteFileSafely(const std::filesystem::path& file, std::string_view bytes);
 
 // Where WriteFileSafely puts the new contents before the rename: the same folder, the

@@ -45,6 +45,6 @@ class TextPrompt final {
     std::string answer_;
 };
 
-// The prompt in one call, as the windows of old had it.
+// The prompt in one call: shows it and returns the text typed, or "" on Cancel.
 std::string InputBox(const std::string& message, const std::string& title,
                      WindowHandle owner = nullptr);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Milliseconds since SDL started, 32 bits, wrapping after about 49.7 days like the
-// system tick counter the game was written for. Differences are taken in 32 bits.
+// Milliseconds since SDL started, 32 bits, wrapping after about 49.7 days as any 32-bit
+// millisecond counter does. Differences are taken in 32 bits.
 uint32_t TickCount();
 
 // Whether the tick counter value now has reached due, across a wrap-around.

@@ -4,7 +4,7 @@
 #include <vector>
 
 // The windows' icons, drawn in code: a ball with a W for the title menu (and the program),
-// a ball with a question mark for the help window. Sixteen colours, as icons of old.
+// a ball with a question mark for the help window, in sixteen colours.
 enum class IconArt { Menu, Help };
 
 // size x size pixels, row by row from the top, each 0xAARRGGBB; size is 16 or 32 (other

@@ -104,7 +104,7 @@ TEST_F(MusicLayer, ASecondLoadUnloadsTheFirstPiece) {
     track.PlayMusic();
     const std::string longer = folder_.Write("longer.mid", midi_fixtures::OneNote(960));
     ASSERT_TRUE(track.LoadMusic(music_, longer));
-    EXPECT_EQ(Mix_PlayingMusic(), 0);  // the old piece stopped with its unloading
+    EXPECT_EQ(Mix_PlayingMusic(), 0);  // the first piece stopped with its unloading
     EXPECT_EQ(track.Length(), 1536);
     // A failed load leaves nothing behind: there is nothing to play.
     EXPECT_FALSE(track.LoadMusic(music_, (folder_.Path() / "missing.mid").string()));

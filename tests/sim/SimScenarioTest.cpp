@@ -316,9 +316,9 @@ TEST(SimScenarioTest, FillingColumnZeroToRowOneSpellsGameOverAndEndsFiveSecondsL
     EXPECT_EQ(end, filled->t + 5001);
 }
 
-// Many quick drops used to carry a falling ball onto an occupied cell, where it was
-// written over the ball already resting there. Whatever the player does, every ball that
-// rests over the board is the one its cell names, at that cell.
+// A falling ball never comes to rest inside another, however many quick drops carry it
+// onto an occupied cell. Whatever the player does, every ball that rests over the board
+// is the one its cell names, at that cell.
 TEST(SimScenarioTest, NoBallEverComesToRestInsideAnother) {
     // Games (by the seed of their draws and presses) in which quick drops carry a falling
     // ball onto a cell that is already taken.

@@ -168,8 +168,8 @@ TEST_F(WordDetectionTest, AfterAThreeLetterWordTheAcrossScanGoesOnAndTakesASecon
     EXPECT_EQ(form.WordCount, 2);
 }
 
-// This is how the game has always behaved: after a longer word only the remaining
-// 3-letter windows of the same scan are tried, so CAT left of QUIZ is not taken.
+// Kept on purpose: after a longer word only the remaining 3-letter windows of the same
+// scan are tried, so CAT left of QUIZ is not taken (docs/QUIRKS.md, Words and scoring).
 TEST_F(WordDetectionTest, AfterALongerWordOnlyTheRemainingThreeLetterWindowsAreTried) {
     PutAcross(kBottomRow, 0, "CAT");
     const auto quiz = PutAcross(kBottomRow, 3, "QUIZ");
