@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "gfx/DisplayWindow.h"
-#include "gfx/clsDDSprite7.h"
-#include "gfx/clsDDSurface7.h"
-#include "gfx/clsDirectDraw7.h"
+#include "display/DisplayWindow.h"
+#include "display/Sprite.h"
+#include "display/Surface.h"
+#include "display/Display.h"
 
 namespace {
 
@@ -33,19 +33,19 @@ std::string ProgramFile(const std::string& name) {
 
 // The frame's surfaces and 151 lettered balls spread over the back buffer.
 struct Scene {
-    std::shared_ptr<clsDirectDraw7> display = std::make_shared<clsDirectDraw7>();
-    clsDDSurface7 backBuffer;
-    clsDDSurface7 backdrop;
-    std::vector<std::unique_ptr<clsDDSprite7>> balls;
+    std::shared_ptr<Display> display = std::make_shared<Display>();
+    Surface backBuffer;
+    Surface backdrop;
+    std::vector<std::unique_ptr<Sprite>> balls;
 
     bool Load() {
         if (!backBuffer.Create(display->ddObj(), 800, 600, false) ||
             !backdrop.Load(*display, ProgramFile("blueyellow640.bmp"))) {
             return false;
         }
-        backBuffer.BltFast(0, 0, backdrop.Surface(), backdrop.SurfaceRect());
+        backBuffer.BltFast(0, 0, backdrop.Sdl(), backdrop.SurfaceRect());
         for (int32_t slot = 0; slot < kSlots; ++slot) {
-            auto ball = std::make_unique<clsDDSprite7>();
+            auto ball = std::make_unique<Sprite>();
             ball->Create(display);
             const std::string sheet =
                 std::string(1, static_cast<char>('a' + slot % 26)) + " animated.bmp";
@@ -61,11 +61,11 @@ struct Scene {
     }
 
     void DrawFrame(int32_t score) {
-        const PlatformSurface& background = backdrop.Surface();
-        backBuffer.BltFast(0, 0, background, RECT{0, 0, 400, 60});
+        const SdlSurface& background = backdrop.Sdl();
+        backBuffer.BltFast(0, 0, background, Rect{0, 0, 400, 60});
         for (const auto& ball : balls) {
             backBuffer.BltFast(ball->x(), ball->Y(), background,
-                               RECT{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40});
+                               Rect{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40});
         }
         for (const auto& ball : balls) {
             ball->NextFrame();
@@ -164,8 +164,8 @@ BENCHMARK(BM_PanelTexts)->Unit(benchmark::kMicrosecond);
 
 // Presenting in memory only: the copy into the primary surface.
 void BM_PresentInMemory(benchmark::State& state) {
-    clsDirectDraw7 display;
-    clsDDSurface7 back;
+    Display display;
+    Surface back;
     if (!display.Startup(nullptr, 800, 600, 32, true) ||
         !back.Create(display.ddObj(), 800, 600, false)) {
         state.SkipWithError("no display in memory");
@@ -184,8 +184,8 @@ void BM_PresentWindow(benchmark::State& state) {
         state.SkipWithError(("no window: " + window.Error()).c_str());
         return;
     }
-    clsDirectDraw7 display;
-    clsDDSurface7 back;
+    Display display;
+    Surface back;
     if (!display.Startup(window.Handle(), 800, 600, 32, true) ||
         !back.Create(display.ddObj(), 800, 600, false)) {
         state.SkipWithError("the display did not start");

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ void BM_LoadSixTracks(benchmark::State& state) {
         // A fresh performance each time, as each game has; opening and closing the audio
         // device is not part of the loads.
         state.PauseTiming();
-        auto music = std::make_unique<clsDirectMusic8>();
+        auto music = std::make_unique<MusicPlayer>();
         if (!music->Startup(nullptr)) {
             state.SkipWithError("no audio");
             return;
         }
         state.ResumeTiming();
-        std::array<std::unique_ptr<clsDMSequence8>, 6> tracks;
+        std::array<std::unique_ptr<Track>, 6> tracks;
         for (size_t k = 0; k < tracks.size(); ++k) {
-            tracks[k] = std::make_unique<clsDMSequence8>();
+            tracks[k] = std::make_unique<Track>();
             if (!tracks[k]->LoadMusic(*music, std::string(WT_PROGRAM_DIR) + "/" + kTrackFiles[k])) {
                 state.SkipWithError("a track did not load");
                 return;

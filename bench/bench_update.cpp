@@ -8,7 +8,7 @@
 
 #include "game/FormMain.h"
 #include "game/GameHost.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 #include "tools/sim/SimMusic.h"
 
 namespace {
@@ -34,10 +34,10 @@ class BenchHost final : public GameHost {
     std::string ProgramFolder() override { return WT_PROGRAM_DIR; }
     std::string JumpLogPath() override { return "testjump.txt"; }
     std::string BoardDumpPath() override { return "TEMP.TXT"; }
-    std::unique_ptr<clsDirectMusic8> NewMusic() override {
+    std::unique_ptr<MusicPlayer> NewMusic() override {
         return std::make_unique<SilentPerformance>();
     }
-    std::unique_ptr<clsDMSequence8> NewSequence() override {
+    std::unique_ptr<Track> NewSequence() override {
         return std::make_unique<EndlessTrack>();
     }
     void CommitScore(int32_t) override {}
@@ -58,7 +58,7 @@ void PlaceBalls(FormMain& form, int count) {
             form.BallQueue[0] = 0;
         }
         form.SpawnBall("", 0, 0);
-        clsDDSprite7& ball = *form.Balls[i];
+        Sprite& ball = *form.Balls[i];
         ball.x(40 + (i * 37) % 700);
         ball.Y(80 + (i * 53) % 480);
         ball.SpeedX(i % 3 == 0 ? 3 : 0);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 #include "tests/support/FakeGameHost.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BM_CheckForWordWorstCase(benchmark::State& state) {
     const int landingRow = 12;
     const auto put = [&form](int column, int row, char letter) {
         const int slot = ++form.LastBall;
-        form.Balls[slot] = std::make_unique<clsDDSprite7>();
+        form.Balls[slot] = std::make_unique<Sprite>();
         form.Board[column][row] = letter;
         form.BoardBall[column][row] = static_cast<int16_t>(slot);
     };

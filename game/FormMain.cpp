@@ -5,11 +5,11 @@
 
 #include "game/GameHost.h"
 #include "game/Rounding.h"
-#include "gfx/clsDDSprite7.h"
-#include "gfx/clsDDSurface7.h"
-#include "gfx/clsDirectDraw7.h"
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "display/Sprite.h"
+#include "display/Surface.h"
+#include "display/Display.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 
 namespace {
 
@@ -97,21 +97,21 @@ bool FormMain::MakePictureBox() {
 
 bool FormMain::StartDisplay() {
     WindowHandle handle = host_.Window();
-    Display = std::make_shared<clsDirectDraw7>();
-    if (!Display->Startup(handle, kScreenWidth, kScreenHeight, kScreenBits, true)) {
+    TheDisplay = std::make_shared<Display>();
+    if (!TheDisplay->Startup(handle, kScreenWidth, kScreenHeight, kScreenBits, true)) {
         return FailStartUp("Error creating DirectDraw primary display surface");
     }
-    BackBuffer = std::make_shared<clsDDSurface7>();
-    if (!BackBuffer->Create(Display->ddObj(), kScreenWidth, kScreenHeight, false)) {
+    BackBuffer = std::make_shared<Surface>();
+    if (!BackBuffer->Create(TheDisplay->ddObj(), kScreenWidth, kScreenHeight, false)) {
         return FailStartUp("Error creating back buffer surface");
     }
-    Backdrop = std::make_shared<clsDDSurface7>();
-    if (!Backdrop->Load(*Display, DataFile("blueyellow640.bmp"))) {
+    Backdrop = std::make_shared<Surface>();
+    if (!Backdrop->Load(*TheDisplay, DataFile("blueyellow640.bmp"))) {
         // Kept on purpose: the message names blueyellow.bmp, though the backdrop's file
         // is blueyellow640.bmp (docs/QUIRKS.md, Messages).
         return FailStartUp("Error loading blueyellow.bmp");
     }
-    BackBuffer->BltFast(0, 0, Backdrop->Surface(), Backdrop->SurfaceRect());
+    BackBuffer->BltFast(0, 0, Backdrop->Sdl(), Backdrop->SurfaceRect());
     return true;
 }
 
@@ -224,8 +224,8 @@ void FormMain::EndGame() {
     ++endGameCount_;
     ReleaseTracks();
     Running = false;
-    if (Display) {
-        Display->Shutdown();
+    if (TheDisplay) {
+        TheDisplay->Shutdown();
     }
     host_.HideWindow();
     CloseWindow();

@@ -9,11 +9,11 @@
 #include "game/WordList.h"
 
 class GameHost;
-class clsDirectDraw7;
-class clsDDSurface7;
-class clsDDSprite7;
-class clsDirectMusic8;
-class clsDMSequence8;
+class Display;
+class Surface;
+class Sprite;
+class MusicPlayer;
+class Track;
 
 // The millisecond times of the game, and the working values of one ball's step.
 struct GameClockRecord {
@@ -66,7 +66,7 @@ public:
     void Game_Update(int32_t MS);
     void AdvanceQueue();
     void SpawnBall(const std::string& Letter, int16_t StartX, int16_t StartY);
-    int32_t Random(int32_t lNum);
+    int32_t Random(int32_t range);
 
     // ---- Word list, detection, scoring -----------------------------------------------
     void LoadDictionary();
@@ -91,7 +91,7 @@ public:
     GameHost& Host() { return host_; }
 
     // ---- Ball slots --------------------------------------------------------------------
-    std::array<std::unique_ptr<clsDDSprite7>, kBallSlots> Balls;
+    std::array<std::unique_ptr<Sprite>, kBallSlots> Balls;
     std::array<int16_t, kBallSlots> BallState{};
     std::array<int16_t, kBallSlots> BallSpin{};
     std::array<char, kBallSlots> BallLetter{};  // upper-case letter, or kEmptyCell
@@ -123,11 +123,11 @@ public:
     GameClockRecord GameClock;
 
     // ---- Objects held --------------------------------------------------------------------
-    std::shared_ptr<clsDirectDraw7> Display;
-    std::shared_ptr<clsDDSurface7> BackBuffer;
-    std::shared_ptr<clsDDSurface7> Backdrop;
-    std::unique_ptr<clsDirectMusic8> Music;
-    std::array<std::unique_ptr<clsDMSequence8>, kTracks> Tracks;  // Track1 to Track6
+    std::shared_ptr<Display> TheDisplay;
+    std::shared_ptr<Surface> BackBuffer;
+    std::shared_ptr<Surface> Backdrop;
+    std::unique_ptr<MusicPlayer> Music;
+    std::array<std::unique_ptr<Track>, kTracks> Tracks;  // Track1 to Track6
     WordList Dictionary;
     int32_t DictionaryCount = 0;
 
@@ -160,25 +160,25 @@ private:
     std::string DataFile(const std::string& name);
 
     void StepBall(int32_t slot);
-    void MoveBall(int32_t slot, clsDDSprite7& ball);
-    void BlankBall(int32_t slot, clsDDSprite7& ball);
+    void MoveBall(int32_t slot, Sprite& ball);
+    void BlankBall(int32_t slot, Sprite& ball);
     bool Occupied(int32_t column, int32_t row) const;
-    void ApplyRightRule(clsDDSprite7& ball, int32_t c, int32_t r);
-    void ApplyLeftRule(clsDDSprite7& ball, int32_t c, int32_t r);
-    void ApplyLandingRule(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t& r);
+    void ApplyRightRule(Sprite& ball, int32_t c, int32_t r);
+    void ApplyLeftRule(Sprite& ball, int32_t c, int32_t r);
+    void ApplyLandingRule(int32_t slot, Sprite& ball, int32_t c, int32_t& r);
     int32_t LandingRow(int32_t c, int32_t r) const;
-    void SettleBall(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t r);
-    void FallAndSlow(clsDDSprite7& ball);
-    void Steer(int32_t slot, clsDDSprite7& ball);
-    void StepLeft(int32_t slot, clsDDSprite7& ball);
-    void StepRight(int32_t slot, clsDDSprite7& ball);
-    void DropStep(int32_t slot, clsDDSprite7& ball);
+    void SettleBall(int32_t slot, Sprite& ball, int32_t c, int32_t r);
+    void FallAndSlow(Sprite& ball);
+    void Steer(int32_t slot, Sprite& ball);
+    void StepLeft(int32_t slot, Sprite& ball);
+    void StepRight(int32_t slot, Sprite& ball);
+    void DropStep(int32_t slot, Sprite& ball);
     void LogJump(int32_t slot, int32_t blocker);
-    void ApplyEdges(clsDDSprite7& ball);
+    void ApplyEdges(Sprite& ball);
 
     void RestorePanel();
-    void RestoreBall(const clsDDSprite7& ball);
-    void DrawBall(const clsDDSprite7& ball);
+    void RestoreBall(const Sprite& ball);
+    void DrawBall(const Sprite& ball);
     void EndFrame(int32_t MS);
     void DrawPanel();
     void Present();

@@ -6,38 +6,38 @@
 
 #include "game/FormMain.h"
 #include "game/GameHost.h"
-#include "gfx/RECT.h"
-#include "gfx/clsDDSprite7.h"
-#include "gfx/clsDDSurface7.h"
-#include "gfx/clsDirectDraw7.h"
+#include "display/Rect.h"
+#include "display/Sprite.h"
+#include "display/Surface.h"
+#include "display/Display.h"
 
 namespace {
 
-constexpr RECT kPanel{0, 0, 400, 60};
+constexpr Rect kPanel{0, 0, 400, 60};
 constexpr int32_t kCaptionPeriod = 1000;
 
-RECT BallRect(const clsDDSprite7& ball) {
-    return RECT{ball.x(), ball.Y(), ball.x() + ball.Width(), ball.Y() + ball.Height()};
+Rect BallRect(const Sprite& ball) {
+    return Rect{ball.x(), ball.Y(), ball.x() + ball.Width(), ball.Y() + ball.Height()};
 }
 
 }  // namespace
 
 void FormMain::RestorePanel() {
     if (BackBuffer && Backdrop) {
-        BackBuffer->BltFast(kPanel.Left, kPanel.Top, Backdrop->Surface(), kPanel);
+        BackBuffer->BltFast(kPanel.Left, kPanel.Top, Backdrop->Sdl(), kPanel);
     }
 }
 
 // Kept on purpose: a rectangle that reaches past the edge of the back buffer is refused
 // whole by the copy, so a ball resting against the bottom edge is neither restored nor
 // drawn (docs/QUIRKS.md, Pictures and display).
-void FormMain::RestoreBall(const clsDDSprite7& ball) {
+void FormMain::RestoreBall(const Sprite& ball) {
     if (BackBuffer && Backdrop) {
-        BackBuffer->BltFast(ball.x(), ball.Y(), Backdrop->Surface(), BallRect(ball));
+        BackBuffer->BltFast(ball.x(), ball.Y(), Backdrop->Sdl(), BallRect(ball));
     }
 }
 
-void FormMain::DrawBall(const clsDDSprite7& ball) {
+void FormMain::DrawBall(const Sprite& ball) {
     if (BackBuffer) {
         ball.Draw(*BackBuffer);
     }
@@ -70,8 +70,8 @@ void FormMain::DrawPanel() {
 }
 
 void FormMain::Present() {
-    if (Display && BackBuffer) {
-        Display->Draw(*BackBuffer, BackBuffer->SurfaceRect());
+    if (TheDisplay && BackBuffer) {
+        TheDisplay->Draw(*BackBuffer, BackBuffer->SurfaceRect());
     }
 }
 

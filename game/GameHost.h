@@ -4,17 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/WindowHandle.h"
+#include "display/WindowHandle.h"
+#include "toolkit/MouseCursor.h"
 
 class FormMain;
-class clsDirectMusic8;
-class clsDMSequence8;
+class MusicPlayer;
+class Track;
 
-enum class MousePointer { Default, Hourglass };
 
 // Everything the game window needs from around it: the clock, the event queue, its own
 // window, the message box, the program folder, the random source and the music service.
-// The real program implements it over SDL (platform/); the headless simulator and the
+// The real program implements it over SDL (app/); the headless simulator and the
 // tests implement it with a virtual clock and scripted input.
 class GameHost {
 public:
@@ -48,8 +48,8 @@ public:
     virtual std::string JumpLogPath() = 0;
     virtual std::string BoardDumpPath() = 0;
 
-    virtual std::unique_ptr<clsDirectMusic8> NewMusic() = 0;
-    virtual std::unique_ptr<clsDMSequence8> NewSequence() = 0;
+    virtual std::unique_ptr<MusicPlayer> NewMusic() = 0;
+    virtual std::unique_ptr<Track> NewSequence() = 0;
 
     // The game window's Unload handler hands the score to the high-score table and then,
     // after ResetGame, brings the title menu back.

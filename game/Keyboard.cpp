@@ -6,7 +6,7 @@
 
 #include "game/FormMain.h"
 #include "game/GameHost.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/FormMain.h"
 #include "game/GameHost.h"
 #include "game/Rounding.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 
 namespace {
 
@@ -101,14 +101,14 @@ void FormMain::StepBall(int32_t slot) {
     if (!Balls[slot]) {
         return;
     }
-    clsDDSprite7& ball = *Balls[slot];
+    Sprite& ball = *Balls[slot];
     if (!Paused) {
         MoveBall(slot, ball);
     }
     DrawBall(ball);
 }
 
-void FormMain::MoveBall(int32_t slot, clsDDSprite7& ball) {
+void FormMain::MoveBall(int32_t slot, Sprite& ball) {
     if (BallState[slot] == 3) {
         BlankBall(slot, ball);
     }
@@ -133,8 +133,8 @@ void FormMain::MoveBall(int32_t slot, clsDDSprite7& ball) {
     }
 }
 
-void FormMain::BlankBall(int32_t slot, clsDDSprite7& ball) {
-    ball.Create(Display);
+void FormMain::BlankBall(int32_t slot, Sprite& ball) {
+    ball.Create(TheDisplay);
     if (!ball.LoadFromFile(DataFile("black.bmp"), 40, 40, 9, 18)) {
         host_.MessageBox("Error loading rotating_sphere.bmp");
         EndGame();
@@ -151,7 +151,7 @@ bool FormMain::Occupied(int32_t column, int32_t row) const {
     return Board[column][row] != kEmptyCell;
 }
 
-void FormMain::ApplyRightRule(clsDDSprite7& ball, int32_t c, int32_t r) {
+void FormMain::ApplyRightRule(Sprite& ball, int32_t c, int32_t r) {
     if (c == kDiscardColumn || (c == kDiscardColumn - 1 && r > kLastRowIntoDiscard)) {
         GameClock.BlockedRight = true;
         if (ball.SpeedX() > 0) {
@@ -168,7 +168,7 @@ void FormMain::ApplyRightRule(clsDDSprite7& ball, int32_t c, int32_t r) {
     }
 }
 
-void FormMain::ApplyLeftRule(clsDDSprite7& ball, int32_t c, int32_t r) {
+void FormMain::ApplyLeftRule(Sprite& ball, int32_t c, int32_t r) {
     if (c == 0 || c == kDiscardColumn) {
         GameClock.BlockedLeft = true;
         if (ball.SpeedX() < 0) {
@@ -184,7 +184,7 @@ void FormMain::ApplyLeftRule(clsDDSprite7& ball, int32_t c, int32_t r) {
     }
 }
 
-void FormMain::ApplyLandingRule(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t& r) {
+void FormMain::ApplyLandingRule(int32_t slot, Sprite& ball, int32_t c, int32_t& r) {
     if (r <= kBottomRow && !Occupied(c, r + 1)) {
         return;
     }
@@ -215,7 +215,7 @@ int32_t FormMain::LandingRow(int32_t c, int32_t r) const {
     return r;
 }
 
-void FormMain::SettleBall(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t r) {
+void FormMain::SettleBall(int32_t slot, Sprite& ball, int32_t c, int32_t r) {
     if (slot == ActiveBall) {
         AdvanceQueue();
         DropNow = false;
@@ -231,7 +231,7 @@ void FormMain::SettleBall(int32_t slot, clsDDSprite7& ball, int32_t c, int32_t r
     }
 }
 
-void FormMain::FallAndSlow(clsDDSprite7& ball) {
+void FormMain::FallAndSlow(Sprite& ball) {
     if (ball.x() > kFallStartX && ball.SpeedY() == 0 && !GameClock.BlockedRight) {
         ball.SpeedY(kFallSpeed);
     }
@@ -244,7 +244,7 @@ void FormMain::FallAndSlow(clsDDSprite7& ball) {
     ball.x(ball.x() + ball.SpeedX());
 }
 
-void FormMain::Steer(int32_t slot, clsDDSprite7& ball) {
+void FormMain::Steer(int32_t slot, Sprite& ball) {
     if (MoveLeft && !GameClock.BlockedLeft) {
         StepLeft(slot, ball);
     }
@@ -256,7 +256,7 @@ void FormMain::Steer(int32_t slot, clsDDSprite7& ball) {
     }
 }
 
-void FormMain::StepLeft(int32_t slot, clsDDSprite7& ball) {
+void FormMain::StepLeft(int32_t slot, Sprite& ball) {
     // Kept on purpose: the left step has no condition on x of its own, so a newly active
     // ball still on the entry lane is pulled to column 0 (docs/QUIRKS.md, Play).
     GameClock.MoveColumn = FloorDiv(ball.x() - kBoardLeft - 1, kCell);
@@ -266,7 +266,7 @@ void FormMain::StepLeft(int32_t slot, clsDDSprite7& ball) {
     ball.CurrentFrame(0);
 }
 
-void FormMain::StepRight(int32_t slot, clsDDSprite7& ball) {
+void FormMain::StepRight(int32_t slot, Sprite& ball) {
     // Kept on purpose: the right step snaps by its own formula, so a ball moving through
     // a column goes to the column it is entering (docs/QUIRKS.md, Play).
     GameClock.MoveColumn = FloorDiv(ball.x() - kBoardLeft + kCell, kCell);
@@ -280,13 +280,13 @@ void FormMain::StepRight(int32_t slot, clsDDSprite7& ball) {
     ball.SpeedX(0);
 }
 
-void FormMain::DropStep(int32_t slot, clsDDSprite7& ball) {
+void FormMain::DropStep(int32_t slot, Sprite& ball) {
     bool blocked = false;
     for (int32_t other = 0; other <= LastBall; ++other) {
         if (other == slot || !Balls[other]) {
             continue;
         }
-        const clsDDSprite7& below = *Balls[other];
+        const Sprite& below = *Balls[other];
         if (below.x() == ball.x() && below.Y() > ball.Y() && below.Y() < ball.Y() + kCell) {
             blocked = true;
             LogJump(slot, other);
@@ -306,8 +306,8 @@ void FormMain::DropStep(int32_t slot, clsDDSprite7& ball) {
 // The jump log is a diagnostic only: a file that cannot be opened or written is skipped,
 // never allowed to stop the game.
 void FormMain::LogJump(int32_t slot, int32_t blocker) {
-    const clsDDSprite7& ball = *Balls[slot];
-    const clsDDSprite7& other = *Balls[blocker];
+    const Sprite& ball = *Balls[slot];
+    const Sprite& other = *Balls[blocker];
     std::string line = LetterText(BallLetter[slot]) + "--no jump " + std::to_string(ball.x()) +
                        "---" + std::to_string(ball.Y()) + "  --- hit " +
                        LetterText(BallLetter[blocker]) + "-" + std::to_string(other.x()) + "-" +
@@ -318,7 +318,7 @@ void FormMain::LogJump(int32_t slot, int32_t blocker) {
     }
 }
 
-void FormMain::ApplyEdges(clsDDSprite7& ball) {
+void FormMain::ApplyEdges(Sprite& ball) {
     // Kept on purpose: the side edges bounce by reversing the speed, and the bottom edge
     // only stops the ball, leaving it where it got to (docs/QUIRKS.md, Play).
     if (ball.x() < 1) {

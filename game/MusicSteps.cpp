@@ -7,8 +7,8 @@
 
 #include "game/FormMain.h"
 #include "game/GameHost.h"
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/FormMain.h"
 #include "game/GameHost.h"
 #include "game/Rounding.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ void FormMain::SpawnBall(const std::string& Letter, int16_t StartX, int16_t Star
         LastBall = slot;
     }
     BallState[slot] = 1;
-    Balls[slot] = std::make_unique<clsDDSprite7>();
-    clsDDSprite7& ball = *Balls[slot];
-    ball.Create(Display);
+    Balls[slot] = std::make_unique<Sprite>();
+    Sprite& ball = *Balls[slot];
+    ball.Create(TheDisplay);
 
     // The letter is drawn for a given letter too, so every spawn uses the same draws.
     const double draw = static_cast<double>(host_.Rnd()) * kTableSize;
@@ -115,6 +115,6 @@ int32_t FormMain::FreeQueueEntry() const {
     return -1;
 }
 
-int32_t FormMain::Random(int32_t lNum) {
-    return RoundToInt32(static_cast<double>(host_.Rnd()) * lNum);
+int32_t FormMain::Random(int32_t range) {
+    return RoundToInt32(static_cast<double>(host_.Rnd()) * range);
 }

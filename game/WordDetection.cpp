@@ -1,7 +1,7 @@
 #include <string>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Frame composition: the background is restored where balls were, the panel shows the
 // score and pause, and the finished picture reaches the screen.
 
-#include "gfx/clsDDSurface7.h"
-#include "gfx/clsDirectDraw7.h"
+#include "display/Surface.h"
+#include "display/Display.h"
 #include "tests/game/ReadyGame.h"
 #include "tests/golden/GoldenPicture.h"
 
@@ -64,7 +64,7 @@ TEST_F(FrameTest, TheFinishedPictureIsPresented) {
     Place('M', 300, 300);
     form.ActiveBall = -1;
     Frame();
-    const clsDDSurface7* screen = form.Display->Primary();
+    const Surface* screen = form.TheDisplay->Primary();
     ASSERT_NE(screen, nullptr);
     for (int32_t y = 0; y < 600; y += 37) {
         for (int32_t x = 0; x < 800; x += 41) {

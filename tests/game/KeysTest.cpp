@@ -88,7 +88,7 @@ TEST_F(KeysTest, EscapeEndsTheGameEvenWhenTheDumpCannotBeWritten) {
 }
 
 TEST_F(KeysTest, TwoRightPressesBetweenFramesStepOneColumn) {
-    clsDDSprite7& ball = Place('M', 590, 200, 0, 2);
+    Sprite& ball = Place('M', 590, 200, 0, 2);
     Queue({0});
     form.KeyDown(39, 0);
     form.KeyDown(39, 0);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
-#include "gfx/clsDirectDraw7.h"
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "display/Sprite.h"
+#include "display/Display.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 #include "tests/game/TestHost.h"
 
 namespace {
@@ -169,7 +169,7 @@ TEST_F(LoopTest, AFullBoardSpellsGameOverOnceAndEndsFiveSecondsLater) {
     const char* letters = "gameover";
     const int16_t xs[] = {60, 100, 140, 180, 260, 300, 340, 380};
     for (int i = 0; i < 8; ++i) {
-        const clsDDSprite7& ball = *form.Balls[i + 1];
+        const Sprite& ball = *form.Balls[i + 1];
         EXPECT_EQ(ball.x(), xs[i]) << letters[i];
         EXPECT_GT(ball.Y(), 5) << letters[i];
     }
@@ -223,7 +223,7 @@ TEST_F(LoopTest, EndGameClosesTheWindowOnceAndTheInnerCallDoesNotCloseAgain) {
         EXPECT_EQ(track, nullptr);
     }
     EXPECT_NE(form.Music, nullptr);  // the performance itself stays
-    EXPECT_GE(form.Display->RestoreDisplayModeCount(), 1);
+    EXPECT_GE(form.TheDisplay->RestoreDisplayModeCount(), 1);
 }
 
 TEST_F(LoopTest, TheCloseRequestAndThePictureBoxEndTheGame) {

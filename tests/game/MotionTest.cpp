@@ -34,7 +34,7 @@ TEST_F(MotionTest, SideRulesStopAndSnapAsTheGameAlwaysDid) {
         local.Balls[0]->SpeedY(0);
         local.Board[c.restColumn][12] = 'Q';
         local.SpawnBall("m", static_cast<int16_t>(c.x), 520);
-        clsDDSprite7& ball = *local.Balls[1];
+        Sprite& ball = *local.Balls[1];
         ball.SpeedX(c.speedX);
         ball.SpeedY(2);
         local.ActiveBall = -1;
@@ -46,7 +46,7 @@ TEST_F(MotionTest, SideRulesStopAndSnapAsTheGameAlwaysDid) {
 }
 
 TEST_F(MotionTest, ALoneBallLandsOnTheBottomRowAndIsSnapped) {
-    clsDDSprite7& ball = Place('M', 590, 540, 0, 2);
+    Sprite& ball = Place('M', 590, 540, 0, 2);
     Queue({0});
     Frame();
     EXPECT_EQ(form.Board[3][12], 'M');
@@ -76,7 +76,7 @@ TEST_F(MotionTest, AFallingBallLandsInTheFirstFrameWhoseRowIsAboveARestingBall) 
             local.Board[3][row] = 'Q';
         }
         local.SpawnBall("m", 590, static_cast<int16_t>(c.startY));
-        clsDDSprite7& ball = *local.Balls[local.LastBall];
+        Sprite& ball = *local.Balls[local.LastBall];
         ball.SpeedY(2);
         local.ActiveBall = -1;
         for (int i = 0; i < c.frames; ++i) {
@@ -92,7 +92,7 @@ TEST_F(MotionTest, ABallLandingOnAnOccupiedCellTakesTheNearestFreeCellAbove) {
     Rest('A', 3, 12);
     Rest('B', 3, 11);
     // Carried into row 12's cell by a drop jump, still falling.
-    clsDDSprite7& ball = Place('C', 590, 546, 0, 2);
+    Sprite& ball = Place('C', 590, 546, 0, 2);
     Queue({2});
     Frame();
     EXPECT_EQ(form.Board[3][12], 'A');
@@ -107,7 +107,7 @@ TEST_F(MotionTest, ABallLandingInAFullColumnKeepsItsCell) {
     for (int row = 0; row <= 12; ++row) {
         Rest(static_cast<char>('A' + row), 4, row);
     }
-    clsDDSprite7& ball = Place('Z', 630, 546, 0, 2);
+    Sprite& ball = Place('Z', 630, 546, 0, 2);
     form.ActiveBall = -1;
     Frame();
     EXPECT_EQ(form.Board[4][12], 'Z');
@@ -166,7 +166,7 @@ TEST_F(MotionTest, LeftAndRightStepsSnapToColumns) {
 
 TEST_F(MotionTest, ANewlyActiveBallOnTheLaneIsPulledToColumnZeroByALeftRequest) {
     Place('A', 590, 540, 0, 2);  // slot 0, lands this frame
-    clsDDSprite7& next = Place('B', 300, 80, 3, 0);
+    Sprite& next = Place('B', 300, 80, 3, 0);
     Queue({0, 1});
     form.MoveLeft = true;
     Frame();
@@ -175,7 +175,7 @@ TEST_F(MotionTest, ANewlyActiveBallOnTheLaneIsPulledToColumnZeroByALeftRequest) 
 }
 
 TEST_F(MotionTest, TheDropStepJumpsARowPerFrameUntilABallIsJustBelow) {
-    clsDDSprite7& ball = Place('M', 590, 200, 0, 2);
+    Sprite& ball = Place('M', 590, 200, 0, 2);
     Queue({0});
     form.DropNow = true;
     Frame();
@@ -196,7 +196,7 @@ TEST_F(MotionTest, TheDropStepJumpsARowPerFrameUntilABallIsJustBelow) {
 
 TEST_F(MotionTest, AJumpLogThatCannotBeWrittenDoesNotStopTheGame) {
     std::filesystem::create_directory(host.Folder().File("testjump.txt"));
-    clsDDSprite7& ball = Place('M', 590, 200, 0, 2);
+    Sprite& ball = Place('M', 590, 200, 0, 2);
     Place('Q', 590, 230, 0, 0);
     Queue({0, 1});
     form.DropNow = true;
@@ -217,8 +217,8 @@ TEST_F(MotionTest, AdvanceQueueMovesTheNextBallToTheHead) {
 }
 
 TEST_F(MotionTest, WhilePausedOnlyPendingMovesToTheWordDisplayHappen) {
-    clsDDSprite7& falling = Place('M', 590, 300, 0, 2);
-    clsDDSprite7& parked = Place('W', 590, 560, 0, 0);
+    Sprite& falling = Place('M', 590, 300, 0, 2);
+    Sprite& parked = Place('W', 590, 560, 0, 0);
     form.BallState[1] = 2;
     form.BallParkX[1] = 40;
     form.BallParkY[1] = 200;
@@ -241,8 +241,8 @@ TEST_F(MotionTest, ABallToBlankIsFreedAndLeftAtOneOne) {
 }
 
 TEST_F(MotionTest, EdgesBounceSidewaysAndTheBottomOnlyStops) {
-    clsDDSprite7& left = Place('L', 0, 300, -3, 0);
-    clsDDSprite7& bottom = Place('B', 100, 558, 0, 4);
+    Sprite& left = Place('L', 0, 300, -3, 0);
+    Sprite& bottom = Place('B', 100, 558, 0, 4);
     form.ActiveBall = -1;
     Frame();
     EXPECT_EQ(left.x(), 1);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 #include "tests/game/TestHost.h"
 
 // The same, for one row of a table of cases.
@@ -34,10 +34,10 @@ class ReadyGame : public ::testing::Test {
     }
 
     // A live ball with the given letter in the lowest free slot, queued, at (x, y).
-    clsDDSprite7& Place(char letter, int32_t x, int32_t y, int32_t speedX = 0, int32_t speedY = 0) {
+    Sprite& Place(char letter, int32_t x, int32_t y, int32_t speedX = 0, int32_t speedY = 0) {
         const std::string name(1, static_cast<char>(letter - 'A' + 'a'));
         form.SpawnBall(name, static_cast<int16_t>(x), static_cast<int16_t>(y));
-        clsDDSprite7& ball = *form.Balls[form.LastBall];
+        Sprite& ball = *form.Balls[form.LastBall];
         ball.SpeedX(speedX);
         ball.SpeedY(speedY);
         return ball;

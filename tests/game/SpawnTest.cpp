@@ -18,7 +18,7 @@ TEST_F(SpawnTest, ARegularBallTakesTheLowestFreeSlotAndRollsInFromTheLeft) {
     host.draws = {0.1f, DrawFor(18), 0.75f};  // warm-up, letter E, frame 1
     form.SpawnBall("", 0, 0);
     ASSERT_EQ(form.LastBall, 0);
-    const clsDDSprite7& ball = *form.Balls[0];
+    const Sprite& ball = *form.Balls[0];
     EXPECT_EQ(form.BallState[0], 1);
     EXPECT_EQ(form.BallLetter[0], 'E');
     EXPECT_EQ(ball.x(), 0);
@@ -47,7 +47,7 @@ TEST_F(SpawnTest, AFreedSlotIsTakenAgainAndLastBallNeverDrops) {
 
 TEST_F(SpawnTest, AGivenLetterFallsFromItsPlace) {
     form.SpawnBall("g", 60, 5);
-    const clsDDSprite7& ball = *form.Balls[0];
+    const Sprite& ball = *form.Balls[0];
     EXPECT_EQ(form.BallLetter[0], 'G');
     EXPECT_EQ(ball.x(), 60);
     EXPECT_EQ(ball.Y(), 5);
@@ -115,7 +115,7 @@ TEST_F(SpawnTest, WithEverySlotTakenNoBallIsMadeAndNothingChanges) {
     form.SpawnBall("", 0, 0);
     form.BallState.fill(1);
     const auto queueBefore = form.BallQueue;
-    const clsDDSprite7* first = form.Balls[0].get();
+    const Sprite* first = form.Balls[0].get();
     form.SpawnBall("", 0, 0);
     EXPECT_EQ(form.LastBall, 0);
     EXPECT_EQ(form.BallQueue, queueBefore);

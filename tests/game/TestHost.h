@@ -11,11 +11,11 @@
 #include "tests/game/GameFolder.h"
 #include "tests/support/FakeGameHost.h"
 
-class FailingSequence final : public clsDMSequence8 {
+class FailingSequence final : public Track {
   public:
     explicit FailingSequence(const std::set<std::string>& failing) : failing_(failing) {}
-    bool LoadMusic(clsDirectMusic8&, const std::string& sFile) override {
-        return failing_.count(std::filesystem::path(sFile).filename().string()) == 0;
+    bool LoadMusic(MusicPlayer&, const std::string& file) override {
+        return failing_.count(std::filesystem::path(file).filename().string()) == 0;
     }
     void PlayMusic() override {}
     bool Playing() const override { return true; }
@@ -31,7 +31,7 @@ class TestHost : public FakeGameHost {
         folder = folder_.Path();
         draws = {0.5f};
     }
-    std::unique_ptr<clsDMSequence8> NewSequence() override {
+    std::unique_ptr<Track> NewSequence() override {
         return std::make_unique<FailingSequence>(failingTracks);
     }
     void YieldEvents(FormMain& form, uint32_t wakeTick) override {

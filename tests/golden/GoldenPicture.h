@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/Bitmap24.h"
+#include "display/Bitmap24.h"
 
 // The pixels of an 800 x 600 surface, row by row from the top.
 template <typename Surface>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSurface7.h"
+#include "display/Surface.h"
 #include "tests/game/TestHost.h"
 #include "tests/golden/GoldenPicture.h"
 

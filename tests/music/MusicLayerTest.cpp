@@ -11,8 +11,8 @@
 
 #include "MidiFixtures.h"
 #include "music/RiffMidi.h"
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class MusicLayer : public ::testing::Test {
     }
 
     // Waits until the track reports it has stopped; false if it still plays at the limit.
-    static bool StopsWithin(const clsDMSequence8& track, std::chrono::seconds limit) {
+    static bool StopsWithin(const Track& track, std::chrono::seconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (track.Playing()) {
             if (std::chrono::steady_clock::now() > end) {
@@ -39,12 +39,12 @@ class MusicLayer : public ::testing::Test {
     }
 
     TempFolder folder_;
-    clsDirectMusic8 music_;
+    MusicPlayer music_;
     std::string piece_;
 };
 
 TEST_F(MusicLayer, PlaysAShortPieceOnceAndThenReportsItStopped) {
-    clsDMSequence8 track;
+    Track track;
     ASSERT_TRUE(track.LoadMusic(music_, piece_)) << Mix_GetError();
     EXPECT_FALSE(track.Playing());
     track.PlayMusic();
@@ -56,7 +56,7 @@ TEST_F(MusicLayer, PlaysAShortPieceOnceAndThenReportsItStopped) {
 
 TEST_F(MusicLayer, LoadsARiffWrappedPieceAsMidi) {
     const std::string rmi = folder_.Write("piece.rmi", WrapRiffMidi(midi_fixtures::OneNote()));
-    clsDMSequence8 track;
+    Track track;
     ASSERT_TRUE(track.LoadMusic(music_, rmi)) << Mix_GetError();
     EXPECT_EQ(track.Length(), 384);
     EXPECT_EQ(track.Name(), "One note");
@@ -65,7 +65,7 @@ TEST_F(MusicLayer, LoadsARiffWrappedPieceAsMidi) {
 }
 
 TEST_F(MusicLayer, ReleasingThePlayingTrackStopsIt) {
-    auto track = std::make_unique<clsDMSequence8>();
+    auto track = std::make_unique<Track>();
     ASSERT_TRUE(track->LoadMusic(music_, piece_));
     track->PlayMusic();
     ASSERT_EQ(Mix_PlayingMusic(), 1);
@@ -74,8 +74,8 @@ TEST_F(MusicLayer, ReleasingThePlayingTrackStopsIt) {
 }
 
 TEST_F(MusicLayer, ReleasingAnotherTrackLeavesThePlayingOneAlone) {
-    clsDMSequence8 playing;
-    auto other = std::make_unique<clsDMSequence8>();
+    Track playing;
+    auto other = std::make_unique<Track>();
     ASSERT_TRUE(playing.LoadMusic(music_, piece_));
     ASSERT_TRUE(other->LoadMusic(music_, piece_));
     playing.PlayMusic();
@@ -84,8 +84,8 @@ TEST_F(MusicLayer, ReleasingAnotherTrackLeavesThePlayingOneAlone) {
 }
 
 TEST_F(MusicLayer, StartingAnotherTrackEndsTheFirstOnesPlaying) {
-    clsDMSequence8 first;
-    clsDMSequence8 second;
+    Track first;
+    Track second;
     ASSERT_TRUE(first.LoadMusic(music_, piece_));
     ASSERT_TRUE(second.LoadMusic(music_, piece_));
     first.PlayMusic();
@@ -99,7 +99,7 @@ TEST_F(MusicLayer, StartingAnotherTrackEndsTheFirstOnesPlaying) {
 }
 
 TEST_F(MusicLayer, ASecondLoadUnloadsTheFirstPiece) {
-    clsDMSequence8 track;
+    Track track;
     ASSERT_TRUE(track.LoadMusic(music_, piece_));
     track.PlayMusic();
     const std::string longer = folder_.Write("longer.mid", midi_fixtures::OneNote(960));
@@ -114,7 +114,7 @@ TEST_F(MusicLayer, ASecondLoadUnloadsTheFirstPiece) {
 }
 
 TEST_F(MusicLayer, AnEmptyNameFailsWithoutTouchingTheLoadedPiece) {
-    clsDMSequence8 track;
+    Track track;
     ASSERT_TRUE(track.LoadMusic(music_, piece_));
     EXPECT_FALSE(track.LoadMusic(music_, ""));
     EXPECT_EQ(track.Length(), 384);
@@ -135,7 +135,7 @@ TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
         folder_.Write("bad.rmi", badWrapper),
     };
     for (const std::string& file : files) {
-        clsDMSequence8 track;
+        Track track;
         EXPECT_FALSE(track.LoadMusic(music_, file)) << file;
         track.PlayMusic();  // nothing loaded: nothing happens
         EXPECT_FALSE(track.Playing());
@@ -145,9 +145,9 @@ TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
 TEST(MusicLayerAlone, ATrackMayOutliveItsPerformance) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     TempFolder folder;
-    auto music = std::make_unique<clsDirectMusic8>();
+    auto music = std::make_unique<MusicPlayer>();
     ASSERT_TRUE(music->Startup(nullptr));
-    clsDMSequence8 track;
+    Track track;
     ASSERT_TRUE(track.LoadMusic(*music, folder.Write("a.mid", midi_fixtures::OneNote())));
     track.PlayMusic();
     music.reset();  // the audio device is closed with it
@@ -157,8 +157,8 @@ TEST(MusicLayerAlone, ATrackMayOutliveItsPerformance) {
 }
 
 TEST_F(MusicLayer, APieceCannotLoadOnAPerformanceThatNeverStarted) {
-    clsDirectMusic8 notStarted;
-    clsDMSequence8 track;
+    MusicPlayer notStarted;
+    Track track;
     EXPECT_FALSE(track.LoadMusic(notStarted, piece_));
 }
 
@@ -178,7 +178,7 @@ TEST_F(MusicLayer, VolumeTakesHundredthsOfADecibelAtOrBelowZeroOnly) {
 TEST_F(MusicLayer, LoadsEveryPieceTheGameShips) {
     for (const char* name :
          {"rondosflute.mid", "lallegro.mid", "techrain.mid", "symphony.rmi", "cantata.mid"}) {
-        clsDMSequence8 track;
+        Track track;
         EXPECT_TRUE(track.LoadMusic(music_, std::string(WT_PROGRAM_DIR) + "/" + name)) << name;
         EXPECT_GT(track.Length(), 0) << name;
     }
@@ -193,8 +193,8 @@ TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
             SDL_setenv("SDL_FORCE_SOUNDFONTS", "1", 1);
             SDL_setenv("SDL_SOUNDFONTS", "/nonexistent/missing.sf2", 1);
             TempFolder folder;
-            clsDirectMusic8 music;
-            clsDMSequence8 track;
+            MusicPlayer music;
+            Track track;
             const bool started = music.Startup(nullptr);
             const bool loaded =
                 track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
@@ -207,9 +207,9 @@ TEST(MusicLayerWithout, AnAudioDeviceStartsNothing) {
     EXPECT_EXIT(
         {
             SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-            clsDirectMusic8 music;
+            MusicPlayer music;
             const bool started = music.Startup(nullptr);
-            clsDMSequence8 track;
+            Track track;
             TempFolder folder;
             const bool loaded =
                 track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));

@@ -19,8 +19,8 @@ class RecordingSequence final : public ScriptedSequence {
     RecordingSequence(std::vector<std::string>& log, bool loads) : log_(log), loads_(loads) {}
     ~RecordingSequence() override { log_.push_back("release " + Piece()); }
 
-    bool LoadMusic(clsDirectMusic8& dm, const std::string& sFile) override {
-        ScriptedSequence::LoadMusic(dm, sFile);
+    bool LoadMusic(MusicPlayer& dm, const std::string& file) override {
+        ScriptedSequence::LoadMusic(dm, file);
         return loads_;
     }
     void PlayMusic() override {
@@ -41,13 +41,13 @@ class FailingMusic final : public SilentMusic {
 
 class MusicHost final : public FakeGameHost {
   public:
-    std::unique_ptr<clsDirectMusic8> NewMusic() override {
+    std::unique_ptr<MusicPlayer> NewMusic() override {
         if (musicFails) {
             return std::make_unique<FailingMusic>();
         }
         return FakeGameHost::NewMusic();
     }
-    std::unique_ptr<clsDMSequence8> NewSequence() override {
+    std::unique_ptr<Track> NewSequence() override {
         ++sequencesMade;
         return std::make_unique<RecordingSequence>(log, sequencesMade != failingTrack);
     }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 #include "tests/game/GameFolder.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/Simulation.h"
@@ -66,7 +66,7 @@ FrameView View(const FormMain& f) {
         }
     }
     for (int32_t slot = 0; slot <= f.LastBall; ++slot) {
-        const clsDDSprite7& b = *f.Balls[slot];
+        const Sprite& b = *f.Balls[slot];
         view.balls.push_back(
             {f.BallState[slot], f.BallLetter[slot], b.x(), b.Y(), b.SpeedX(), b.SpeedY()});
     }
@@ -279,7 +279,7 @@ TEST(SimScenarioTest, FillingColumnZeroToRowOneSpellsGameOverAndEndsFiveSecondsL
         if (f.ActiveBall < 0 || f.GameOver) {
             return std::vector<int16_t>{};
         }
-        const clsDDSprite7& ball = *f.Balls[f.ActiveBall];
+        const Sprite& ball = *f.Balls[f.ActiveBall];
         if (ball.x() <= 469) {
             return std::vector<int16_t>{};
         }
@@ -349,7 +349,7 @@ TEST(SimScenarioTest, NoBallEverComesToRestInsideAnother) {
                 return;
             }
             for (int32_t slot = 0; slot <= f.LastBall && problems < 5; ++slot) {
-                const clsDDSprite7& ball = *f.Balls[slot];
+                const Sprite& ball = *f.Balls[slot];
                 const bool resting = f.BallState[slot] == 1 && ball.x() > 469 &&
                                      ball.SpeedX() == 0 && ball.SpeedY() == 0;
                 if (!resting) {

@@ -12,19 +12,19 @@
 
 #include "game/FormMain.h"
 #include "game/GameHost.h"
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 #include "tools/sim/SimMusic.h"
 
 // A performance that opens nothing: the simulator's own.
 using SilentMusic = SilentPerformance;
 
 // A piece that loads from any name and plays until the test says it stopped.
-class ScriptedSequence : public clsDMSequence8 {
+class ScriptedSequence : public Track {
 public:
-    bool LoadMusic(clsDirectMusic8&, const std::string& sFile) override {
-        file = sFile;
-        return !sFile.empty();
+    bool LoadMusic(MusicPlayer&, const std::string& path) override {
+        file = path;
+        return !path.empty();
     }
     void PlayMusic() override {
         ++plays;
@@ -67,8 +67,8 @@ public:
     std::string ProgramFolder() override { return folder; }
     std::string JumpLogPath() override { return folder + "/testjump.txt"; }
     std::string BoardDumpPath() override { return folder + "/TEMP.TXT"; }
-    std::unique_ptr<clsDirectMusic8> NewMusic() override { return std::make_unique<SilentMusic>(); }
-    std::unique_ptr<clsDMSequence8> NewSequence() override {
+    std::unique_ptr<MusicPlayer> NewMusic() override { return std::make_unique<SilentMusic>(); }
+    std::unique_ptr<Track> NewSequence() override {
         return std::make_unique<ScriptedSequence>();
     }
     void CommitScore(int32_t score) override { committed.push_back(score); }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 #include "tests/support/FakeGameHost.h"
 
 namespace {
@@ -63,7 +63,7 @@ class ResetGameTest : public ::testing::Test {
     // something other than its reset value.
     void SetUp() override {
         for (int slot = 0; slot < 3; ++slot) {
-            form.Balls[slot] = std::make_unique<clsDDSprite7>();
+            form.Balls[slot] = std::make_unique<Sprite>();
             form.Balls[slot]->x(470 + 40 * slot);
             form.Balls[slot]->Y(520);
         }
@@ -133,7 +133,7 @@ TEST_F(ResetGameTest, ClearsControlAndCounters) {
 }
 
 TEST_F(ResetGameTest, LeavesSpritesQueueFlagsClockAndWordListAlone) {
-    const clsDDSprite7* sprite1 = form.Balls[1].get();
+    const Sprite* sprite1 = form.Balls[1].get();
     form.ResetGame();
     ASSERT_EQ(form.Balls[1].get(), sprite1);
     EXPECT_EQ(form.Balls[1]->x(), 510);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 #include "tests/support/FakeGameHost.h"
 
 namespace {
@@ -29,7 +29,7 @@ class WordDetectionTest : public ::testing::Test {
             return -1;
         }
         const auto slot = static_cast<int16_t>(++form.LastBall);
-        auto ball = std::make_unique<clsDDSprite7>();
+        auto ball = std::make_unique<Sprite>();
         ball->x(column < 7 ? 470 + 40 * column : 759);
         ball->Y(80 + 40 * row);
         form.Balls[slot] = std::move(ball);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PngWriter.h"
-#include "platform/ToolkitIcons.h"
+#include "toolkit/ToolkitIcons.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gfx/GlyphMask.h"
+#include "display/GlyphMask.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gfx/GlyphMask.h"
+#include "display/GlyphMask.h"
 
 namespace {
 

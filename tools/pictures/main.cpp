@@ -8,8 +8,8 @@
 
 #include "Backdrop.h"
 #include "BallSheet.h"
-#include "gfx/Bitmap24.h"
-#include "gfx/GlyphMask.h"
+#include "display/Bitmap24.h"
+#include "display/GlyphMask.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "gfx/clsDDSprite7.h"
-#include "gfx/clsDDSurface7.h"
-#include "gfx/clsDirectDraw7.h"
+#include "display/Sprite.h"
+#include "display/Surface.h"
+#include "display/Display.h"
 
 namespace {
 
@@ -19,26 +19,26 @@ std::string Path(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-Showcase::Showcase(std::shared_ptr<clsDirectDraw7> display) : display_(std::move(display)) {}
+Showcase::Showcase(std::shared_ptr<Display> display) : display_(std::move(display)) {}
 
 Showcase::~Showcase() = default;
 
 bool Showcase::Load(const std::string& folder) {
-    backBuffer_ = std::make_unique<clsDDSurface7>();
+    backBuffer_ = std::make_unique<Surface>();
     if (!backBuffer_->Create(display_->ddObj(), 800, 600, false)) {
         error_ = "Error creating back buffer surface";
         return false;
     }
-    backdrop_ = std::make_unique<clsDDSurface7>();
+    backdrop_ = std::make_unique<Surface>();
     if (!backdrop_->Load(*display_, Path(folder, "blueyellow640.bmp"))) {
         error_ = "Error loading " + Path(folder, "blueyellow640.bmp");
         return false;
     }
-    backBuffer_->BltFast(0, 0, backdrop_->Surface(), backdrop_->SurfaceRect());
+    backBuffer_->BltFast(0, 0, backdrop_->Sdl(), backdrop_->SurfaceRect());
     for (size_t i = 0; i < kBalls; ++i) {
         const char letter = static_cast<char>(kLetters[i] - 'A' + 'a');
         const std::string sheet = Path(folder, std::string(1, letter) + " animated.bmp");
-        balls_[i] = std::make_unique<clsDDSprite7>();
+        balls_[i] = std::make_unique<Sprite>();
         balls_[i]->Create(display_);
         if (!balls_[i]->LoadFromFile(sheet, 40, 40, 9, 18)) {
             error_ = "Error loading " + sheet;
@@ -51,7 +51,7 @@ bool Showcase::Load(const std::string& folder) {
 
 // Balls 0-3 roll along the lane, 4-8 fall down the columns, 9-11 spin on the shelf.
 void Showcase::PlaceBall(size_t index) {
-    clsDDSprite7& ball = *balls_[index];
+    Sprite& ball = *balls_[index];
     const int32_t i = static_cast<int32_t>(index);
     if (index < 4) {
         ball.x(i * 110);
@@ -70,7 +70,7 @@ void Showcase::PlaceBall(size_t index) {
 }
 
 void Showcase::MoveBall(size_t index) {
-    clsDDSprite7& ball = *balls_[index];
+    Sprite& ball = *balls_[index];
     ball.x(ball.x() + ball.SpeedX());
     ball.Y(ball.Y() + ball.SpeedY());
     if (ball.SpeedX() > 0 && ball.x() > kBoardLeft - 50) {
@@ -83,10 +83,10 @@ void Showcase::MoveBall(size_t index) {
 }
 
 void Showcase::Step(int32_t frameNumber) {
-    const PlatformSurface& background = backdrop_->Surface();
-    backBuffer_->BltFast(0, 0, background, RECT{0, 0, 400, 60});
+    const SdlSurface& background = backdrop_->Sdl();
+    backBuffer_->BltFast(0, 0, background, Rect{0, 0, 400, 60});
     for (const auto& ball : balls_) {
-        const RECT under{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40};
+        const Rect under{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40};
         backBuffer_->BltFast(under.Left, under.Top, background, under);
     }
     for (size_t i = 0; i < kBalls; ++i) {

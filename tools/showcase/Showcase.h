@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-class clsDirectDraw7;
-class clsDDSurface7;
-class clsDDSprite7;
+class Display;
+class Surface;
+class Sprite;
 
 // A scene of twelve lettered balls on the backdrop: some roll in on the entry lane,
 // some fall down the board's columns, some spin on the word shelf. Each Step restores
@@ -17,7 +17,7 @@ class Showcase final {
   public:
     static constexpr size_t kBalls = 12;
 
-    explicit Showcase(std::shared_ptr<clsDirectDraw7> display);
+    explicit Showcase(std::shared_ptr<Display> display);
     ~Showcase();
     Showcase(const Showcase&) = delete;
     Showcase& operator=(const Showcase&) = delete;
@@ -32,9 +32,9 @@ class Showcase final {
     void PlaceBall(size_t index);
     void MoveBall(size_t index);
 
-    std::shared_ptr<clsDirectDraw7> display_;
-    std::unique_ptr<clsDDSurface7> backBuffer_;
-    std::unique_ptr<clsDDSurface7> backdrop_;
-    std::array<std::unique_ptr<clsDDSprite7>, kBalls> balls_;
+    std::shared_ptr<Display> display_;
+    std::unique_ptr<Surface> backBuffer_;
+    std::unique_ptr<Surface> backdrop_;
+    std::array<std::unique_ptr<Sprite>, kBalls> balls_;
     std::string error_;
 };

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "Showcase.h"
-#include "gfx/DisplayWindow.h"
-#include "gfx/clsDirectDraw7.h"
+#include "display/DisplayWindow.h"
+#include "display/Display.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         std::cerr << "wordtumbler-showcase: no window: " << window.Error() << "\n";
         return 1;
     }
-    auto display = std::make_shared<clsDirectDraw7>();
+    auto display = std::make_shared<Display>();
     if (!display->Startup(window.Handle(), 800, 600, 32, true)) {
         std::cerr << "Error creating DirectDraw primary display surface\n";
         return 1;

@@ -44,10 +44,10 @@ std::string SimHost::BoardDumpPath() {
     return (std::filesystem::path(options_.dataDir) / "TEMP.TXT").string();
 }
 
-std::unique_ptr<clsDirectMusic8> SimHost::NewMusic() {
+std::unique_ptr<MusicPlayer> SimHost::NewMusic() {
     return std::make_unique<SilentPerformance>();
 }
 
-std::unique_ptr<clsDMSequence8> SimHost::NewSequence() {
+std::unique_ptr<Track> SimHost::NewSequence() {
     return std::make_unique<EndlessTrack>();
 }

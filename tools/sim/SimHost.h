@@ -35,8 +35,8 @@ class SimHost final : public GameHost {
     std::string JumpLogPath() override;
     std::string BoardDumpPath() override;
 
-    std::unique_ptr<clsDirectMusic8> NewMusic() override;
-    std::unique_ptr<clsDMSequence8> NewSequence() override;
+    std::unique_ptr<MusicPlayer> NewMusic() override;
+    std::unique_ptr<Track> NewSequence() override;
 
     void CommitScore(int32_t) override {}
     void ShowTitleMenu() override {}

@@ -2,27 +2,27 @@
 
 #include <string>
 
-#include "music/clsDMSequence8.h"
-#include "music/clsDirectMusic8.h"
+#include "music/Track.h"
+#include "music/MusicPlayer.h"
 
 // The simulator's music: a performance that opens no audio device, and tracks that load
 // from any name and never stop playing, so the playlist never moves on.
-class SilentPerformance : public clsDirectMusic8 {
+class SilentPerformance : public MusicPlayer {
   public:
     bool Startup(WindowHandle) override {
         started_ = true;
         return true;
     }
-    void Volume(int32_t lNewValue) override {
-        if (lNewValue <= 0) {
-            volume_ = lNewValue;
+    void Volume(int32_t value) override {
+        if (value <= 0) {
+            volume_ = value;
         }
     }
 };
 
-class EndlessTrack final : public clsDMSequence8 {
+class EndlessTrack final : public Track {
   public:
-    bool LoadMusic(clsDirectMusic8&, const std::string&) override { return true; }
+    bool LoadMusic(MusicPlayer&, const std::string&) override { return true; }
     void PlayMusic() override {}
     bool Playing() const override { return true; }
     void StopMusic() override {}

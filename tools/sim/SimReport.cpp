@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/FormMain.h"
-#include "gfx/clsDDSprite7.h"
+#include "display/Sprite.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void WriteBoard(std::ostringstream& out, const FormMain& form) {
 }
 
 void WriteBall(std::ostringstream& out, const FormMain& form, int32_t slot) {
-    const clsDDSprite7* ball = form.Balls[slot].get();
+    const Sprite* ball = form.Balls[slot].get();
     out << "[" << form.BallState[slot] << ", " << Quoted(form.BallLetter[slot]);
     if (ball != nullptr) {
         out << ", " << ball->x() << ", " << ball->Y() << ", " << ball->SpeedX() << ", "

@@ -1,0 +1,176 @@
+#include "display/Display.h"
+
+#include <SDL.h>
+
+#include "display/DisplayDevice.h"
+#include "display/Surface.h"
+
+namespace {
+
+// On a 1920 x 1080 screen the picture grows 1.8 times: nearest-pixel scaling then doubles
+// some pixel rows and columns and not others, which makes ball edges and panel text
+// look ragged; linear filtering keeps them smooth and still clearly legible.
+constexpr const char* kScaleQuality = "linear";
+
+int32_t DepthFor(int32_t bitsPerPixel) {
+    return (bitsPerPixel >= 1 && bitsPerPixel <= 32) ? bitsPerPixel : 32;
+}
+
+}  // namespace
+
+Display::Display() : device_(std::make_unique<DisplayDevice>()) {}
+
+Display::~Display() {
+    ReleasePresenter();
+}
+
+bool Display::Startup(WindowHandle window, int32_t width, int32_t height, int32_t bitsPerPixel,
+                             bool fullScreen) {
+    windowHandle_ = window;
+    ReleasePresenter();
+    exclusive_ = fullScreen;
+    fullscreen_ = fullScreen;
+    if (fullScreen) {
+        modeBpp_ = DepthFor(bitsPerPixel);
+        device_->SetBitsPerPixel(modeBpp_);
+    }
+    primary_ = std::make_unique<Surface>();
+    if (!primary_->Create(device_.get(), width, height, true)) {
+        return false;
+    }
+    if (windowHandle_ != nullptr) {
+        // The renderer comes first: making it may rebuild the window, which would lose
+        // a full-screen placement made before.
+        if (!MakePresenter(width, height)) {
+            // Nothing could ever be shown: report it as a failed primary surface.
+            primary_ = std::make_unique<Surface>();
+            return false;
+        }
+        if (fullScreen) {
+            EnterDesktopFullScreen();
+        }
+    }
+    primary_->SetClipped(true);
+    clipperAttached_ = true;
+    return true;
+}
+
+// Desktop full screen: the monitor keeps its mode and the picture is scaled onto it.
+// The window is first laid over the whole display by hand as well, because without a
+// window manager (a bare X server, a kiosk) the full-screen request alone is ignored.
+void Display::EnterDesktopFullScreen() {
+    if (desktopTaken_) {
+        return;  // a second Startup keeps the place saved by the first
+    }
+    desktopTaken_ = true;
+    SDL_GetWindowPosition(windowHandle_, &savedWindow_.Left, &savedWindow_.Top);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(windowHandle_, &w, &h);
+    savedWindow_.Right = savedWindow_.Left + w;
+    savedWindow_.Bottom = savedWindow_.Top + h;
+    savedBordered_ = (SDL_GetWindowFlags(windowHandle_) & SDL_WINDOW_BORDERLESS) == 0;
+    SDL_Rect bounds;
+    const int displayIndex = SDL_GetWindowDisplayIndex(windowHandle_);
+    if (displayIndex >= 0 && SDL_GetDisplayBounds(displayIndex, &bounds) == 0) {
+        SDL_SetWindowBordered(windowHandle_, SDL_FALSE);
+        SDL_SetWindowPosition(windowHandle_, bounds.x, bounds.y);
+        SDL_SetWindowSize(windowHandle_, bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(windowHandle_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(windowHandle_);
+}
+
+// Gives the desktop back: the window returns to where and how it was before.
+void Display::LeaveDesktopFullScreen() {
+    if (!desktopTaken_) {
+        return;
+    }
+    desktopTaken_ = false;
+    SDL_SetWindowFullscreen(windowHandle_, 0);
+    SDL_SetWindowSize(windowHandle_, savedWindow_.Right - savedWindow_.Left,
+                      savedWindow_.Bottom - savedWindow_.Top);
+    SDL_SetWindowPosition(windowHandle_, savedWindow_.Left, savedWindow_.Top);
+    SDL_SetWindowBordered(windowHandle_, savedBordered_ ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Display::MakePresenter(int32_t width, int32_t height) {
+    renderer_ = SDL_CreateRenderer(windowHandle_, -1, 0);
+    if (renderer_ == nullptr) {
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kScaleQuality);
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 width, height);
+    if (texture_ == nullptr) {
+        ReleasePresenter();
+        return false;
+    }
+    return true;
+}
+
+void Display::ReleasePresenter() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+}
+
+void Display::Shutdown() {
+    // Asked for whatever Startup did, also after a windowed start.
+    ++restoreCount_;
+    exclusive_ = false;
+    if (windowHandle_ != nullptr) {
+        LeaveDesktopFullScreen();
+    }
+    fullscreen_ = false;
+    // The window may be destroyed soon after: its renderer must not outlive it.
+    ReleasePresenter();
+}
+
+Rect Display::ScreenRect() {
+    if (windowHandle_ != nullptr) {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowPosition(windowHandle_, &x, &y);
+        SDL_GetWindowSize(windowHandle_, &w, &h);
+        windowRect_ = Rect{x, y, x + w, y + h};
+    } else if (primary_ != nullptr) {
+        windowRect_ = primary_->SurfaceRect();
+    }
+    return windowRect_;
+}
+
+void Display::Draw(const Surface& source, const Rect& srcRect) {
+    Blt(source.Sdl(), srcRect);
+}
+
+void Display::Blt(const SdlSurface& source, const Rect& srcRect) {
+    if (primary_ == nullptr || !primary_->Sdl()) {
+        return;
+    }
+    ScreenRect();
+    // The primary surface is the window's own logical picture (the renderer scales it
+    // onto the screen), so the window's area on it is the whole primary surface.
+    primary_->Blt(primary_->SurfaceRect(), source, srcRect);
+    Present();
+}
+
+void Display::Present() {
+    if (renderer_ == nullptr || texture_ == nullptr) {
+        return;
+    }
+    const SdlSurface& picture = primary_->Sdl();
+    SDL_UpdateTexture(texture_, nullptr, picture->pixels, picture->pitch);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}

@@ -1,0 +1,157 @@
+#include "display/Surface.h"
+
+#include <SDL.h>
+
+#include "display/DisplayDevice.h"
+#include "display/PixelCopy.h"
+#include "display/TextRenderer.h"
+#include "display/Display.h"
+
+namespace {
+
+// Every surface: 32 bits per pixel, 0x00RRGGBB, so black is the pixel value 0.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_XRGB8888;
+constexpr uint32_t kColourMask = 0x00FFFFFFu;
+
+SdlSurface Own(SDL_Surface* surface) {
+    return SdlSurface(surface, [](SDL_Surface* s) { SDL_FreeSurface(s); });
+}
+
+uint32_t* PixelPointer(SDL_Surface* surface, int32_t x, int32_t y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<ptrdiff_t>(y) * surface->pitch) +
+           x;
+}
+
+// Converters may leave the unused top byte set; clearing it makes every black pixel of
+// a loaded bitmap exactly 0, the colour key.
+void ClearUnusedByte(SDL_Surface* surface) {
+    for (int32_t y = 0; y < surface->h; ++y) {
+        uint32_t* row = PixelPointer(surface, 0, y);
+        for (int32_t x = 0; x < surface->w; ++x) {
+            row[x] &= kColourMask;
+        }
+    }
+}
+
+}  // namespace
+
+Surface::Surface() = default;
+Surface::~Surface() = default;
+
+bool Surface::Create(DisplayDevice* device, int32_t width, int32_t height,
+                           bool primary) {
+    if (device == nullptr || width <= 0 || height <= 0) {
+        return false;
+    }
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    if (made == nullptr) {
+        return false;
+    }
+    surface_ = Own(made);
+    descWidth_ = width;
+    descHeight_ = height;
+    surfaceRect_ = Rect{0, 0, width, height};
+    // Only the primary surface has a clipper; the display attaches it after Create.
+    clipped_ = false;
+    (void)primary;
+    return true;
+}
+
+bool Surface::Load(Display& ddraw, const std::string& file) {
+    if (ddraw.ddObj() == nullptr) {
+        return false;
+    }
+    SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+    if (loaded == nullptr) {
+        return false;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kFormat, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) {
+        return false;
+    }
+    ClearUnusedByte(converted);
+    surface_ = Own(converted);
+    descWidth_ = converted->w;
+    descHeight_ = converted->h;
+    surfaceRect_ = Rect{0, 0, descWidth_, descHeight_};
+    return true;
+}
+
+void Surface::Blt(const Rect& dstRect, const SdlSurface& source,
+                        const Rect& srcRect) {
+    Copy(dstRect, source, srcRect, false);
+}
+
+void Surface::BltTrans(const Rect& dstRect, const SdlSurface& source,
+                             const Rect& srcRect) {
+    Copy(dstRect, source, srcRect, true);
+}
+
+void Surface::BltFast(int32_t x, int32_t Y, const SdlSurface& source,
+                            const Rect& srcRect) {
+    // Computed in 64 bits: a far-off position must be refused, not wrap round into range.
+    const int64_t right = int64_t{x} + (int64_t{srcRect.Right} - srcRect.Left);
+    const int64_t bottom = int64_t{Y} + (int64_t{srcRect.Bottom} - srcRect.Top);
+    if (right > INT32_MAX || bottom > INT32_MAX) {
+        return;
+    }
+    Copy(Rect{x, Y, static_cast<int32_t>(right), static_cast<int32_t>(bottom)}, source, srcRect,
+         false);
+}
+
+void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect,
+                         bool keyed) {
+    if (!surface_ || !source) {
+        return;
+    }
+    if (!PixelCopy::RectInside(srcRect, source->w, source->h)) {
+        return;
+    }
+    if (dstRect.Left >= dstRect.Right || dstRect.Top >= dstRect.Bottom) {
+        return;
+    }
+    Rect visible = dstRect;
+    if (clipped_) {
+        visible = PixelCopy::ClipRect(dstRect, surface_->w, surface_->h);
+    } else if (!PixelCopy::RectInside(dstRect, surface_->w, surface_->h)) {
+        // Kept on purpose: without a clipper a copy that does not fit is refused whole,
+        // not trimmed, and nobody is told (docs/QUIRKS.md, Pictures and display).
+        return;
+    }
+    PixelCopy::Copy(surface_.get(), dstRect, visible, source.get(), srcRect, keyed);
+}
+
+void Surface::BltColorFill(uint32_t color) {
+    if (surface_) {
+        PixelCopy::Fill(surface_.get(), color);
+    }
+}
+
+void Surface::DrawText(int32_t x, int32_t Y, const std::string& text) {
+    if (surface_) {
+        TextRenderer::Draw(surface_.get(), x, Y, text);
+    }
+}
+
+int32_t Surface::Width() const {
+    return descWidth_;
+}
+int32_t Surface::Height() const {
+    return descHeight_;
+}
+
+uint32_t Surface::PixelAt(int32_t x, int32_t y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
+        return 0;
+    }
+    return *PixelPointer(surface_.get(), x, y);
+}
+
+void Surface::SetPixel(int32_t x, int32_t y, uint32_t value) {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
+        return;
+    }
+    *PixelPointer(surface_.get(), x, y) = value;
+}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <memory>
-
-// The drawing service's surface: an SDL software surface, 32 bits per pixel, shared by
-// counted reference between the surface object that made it and whoever borrows it.
-struct SDL_Surface;
-using PlatformSurface = std::shared_ptr<SDL_Surface>;

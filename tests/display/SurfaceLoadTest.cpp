@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BmpWriter.h"
+#include "display/Bitmap24.h"
+#include "display/Surface.h"
+#include "display/Display.h"
+
+namespace {
+
+class SurfaceLoad : public ::testing::Test {
+  protected:
+    Display display_;
+    ScratchFolder folder_;
+};
+
+TEST_F(SurfaceLoad, BitmapGivesItsSizeAndPixels) {
+    std::vector<uint32_t> pixels(640 * 480, 0x00F0E020);
+    pixels[0] = 0;                   // top-left black
+    pixels[639] = 0x000000FF;        // top-right blue
+    pixels[479 * 640] = 0x00FF0000;  // bottom-left red
+    const std::string path = folder_.File("picture.bmp");
+    WriteFile(path, BmpBytes(640, 480, pixels));
+
+    Surface surface;
+    ASSERT_TRUE(surface.Load(display_, path));
+    EXPECT_EQ(surface.Width(), 640);
+    EXPECT_EQ(surface.Height(), 480);
+    EXPECT_EQ(surface.SurfaceRect(), (Rect{0, 0, 640, 480}));
+    EXPECT_EQ(surface.PixelAt(0, 0), 0u) << "black must load as the colour key 0";
+    EXPECT_EQ(surface.PixelAt(639, 0), 0x000000FFu);
+    EXPECT_EQ(surface.PixelAt(0, 479), 0x00FF0000u);
+    EXPECT_EQ(surface.PixelAt(1, 1), 0x00F0E020u);
+}
+
+TEST_F(SurfaceLoad, LoadedBlackIsTransparentInKeyedCopies) {
+    const std::string path = folder_.File("key.bmp");
+    WriteFile(path, BmpBytes(2, 1, {0, 0x0000FF00}));
+    Surface sheet;
+    ASSERT_TRUE(sheet.Load(display_, path));
+    Surface dest;
+    ASSERT_TRUE(dest.Create(display_.ddObj(), 2, 1, false));
+    dest.BltColorFill(0x00FF0000);
+    dest.BltTrans(Rect{0, 0, 2, 1}, sheet.Sdl(), sheet.SurfaceRect());
+    EXPECT_EQ(dest.PixelAt(0, 0), 0x00FF0000u);
+    EXPECT_EQ(dest.PixelAt(1, 0), 0x0000FF00u);
+}
+
+std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes, size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+}
+
+// Whatever is wrong with the file, the load answers false and the surface stays empty.
+TEST_F(SurfaceLoad, BadFilesGiveFalse) {
+    const auto good = BmpBytes(40, 40, std::vector<uint32_t>(1600, 0x00808080));
+    std::vector<uint8_t> wrongMagic = good;
+    wrongMagic[0] = 'X';
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"header only", Truncated(good, 54)},
+        {"half the pixels", Truncated(good, 54 + 40 * 20 * 3)},
+        {"cut in the header", Truncated(good, 20)},
+        {"not a bitmap", {'h', 'e', 'l', 'l', 'o', '\n'}},
+        {"wrong magic", wrongMagic},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder_.File("bad.bmp");
+        WriteFile(path, c.bytes);
+        Surface surface;
+        EXPECT_FALSE(surface.Load(display_, path)) << c.name;
+        EXPECT_FALSE(surface.Sdl()) << c.name;
+        EXPECT_EQ(surface.Width(), 0) << c.name;
+    }
+    Surface missing;
+    EXPECT_FALSE(missing.Load(display_, folder_.File("no such file.bmp")));
+    EXPECT_FALSE(missing.Sdl());
+}
+
+// The writer behind the game's pictures says when it could not write.
+TEST_F(SurfaceLoad, BitmapWriterReportsWhatItCannotWrite) {
+    EXPECT_TRUE(SaveBmp24(folder_.File("ok.bmp"), 3, 1, {1, 2, 3}));
+    EXPECT_FALSE(SaveBmp24(folder_.File("ok.bmp"), 3, 1, {1, 2})) << "too few pixels";
+    EXPECT_FALSE(SaveBmp24(folder_.File("ok.bmp"), 0, 0, {}));
+    EXPECT_FALSE(SaveBmp24(folder_.File("no folder/x.bmp"), 1, 1, {7}));
+    Surface surface;
+    ASSERT_TRUE(surface.Load(display_, folder_.File("ok.bmp")));
+    EXPECT_EQ(surface.PixelAt(2, 0), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/SdlTestSession.h"
+#include "screens/HelpWindow.h"
+#include "screens/TitleMenu.h"
+#include "records/HighScoreTable.h"
+#include "system/DataFolder.h"
+#include "system/ProgramFolder.h"
+#include "toolkit/Toolkit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ten places as the game writes them: a name line, then " 900 " and so on.
+std::string HighsText(const std::vector<std::pair<std::string, int>>& places) {
+    std::string text;
+    for (const auto& [name, score] : places) {
+        text += name + "\r\n" + (score < 0 ? "" : " ") + std::to_string(score) + " \r\n";
+    }
+    return text;
+}
+
+// The menu and the help window over a program folder of their own.
+class MenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("wt-menu-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SetProgramFolder(folder.string());
+        SetWritableDataFolder(folder);
+        WriteHighs(HighsText({{"ACE", 875},
+                              {"BO", 500},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0},
+                              {"TENTH", -5}}));
+        menu.AskName = [this](const std::string& message, const std::string& title, WindowHandle) {
+            asked.push_back(message + " | " + title);
+            return name;
+        };
+    }
+    void TearDown() override {
+        SetWritableDataFolder({});
+        fs::remove_all(folder);
+    }
+
+    void WriteHighs(const std::string& text) {
+        std::ofstream(folder / "HIGHS.TXT", std::ios::binary) << text;
+    }
+    std::string ReadHighs() {
+        std::ifstream in(folder / "HIGHS.TXT", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // What the player's game does in these tests: note what the menu looked like, then end
+    // the way the game window does (commit the score, show the menu).
+    void PlayGame() {
+        menuLoadedDuringGame = menu.Window().IsLoaded();
+        nameDuringGame = Module1().PlayerName;
+        TitleMenu::CommitGameScore(gameScore);
+        menu.Show();
+    }
+
+    fs::path folder;
+    std::string name = "AL";
+    std::vector<std::string> asked;
+    int32_t gameScore = 0;
+    bool menuLoadedDuringGame = true;
+    std::string nameDuringGame = "unset";
+    HelpWindow help;
+    TitleMenu menu{help, [this] { PlayGame(); }};
+};
+
+TEST_F(MenuTest, LaysOutTheWindowAndControlsInPixels) {
+    menu.Show();
+    ControlWindow& w = menu.Window();
+    EXPECT_EQ(w.Caption, "Wordtumbler");
+    EXPECT_EQ(w.ScreenBounds().W, 452);
+    EXPECT_EQ(w.ScreenBounds().H, 508);
+    EXPECT_EQ(menu.Command3.Bounds(), (PixelRect{48, 16, 161, 41}));
+    EXPECT_EQ(menu.cmdPlay.Bounds(), (PixelRect{248, 16, 161, 41}));
+    EXPECT_EQ(menu.Command2.Bounds(), (PixelRect{304, 448, 129, 41}));
+    EXPECT_EQ(menu.Command3.Caption, "Help");
+    EXPECT_EQ(menu.cmdPlay.Caption, "PLAY");
+    EXPECT_EQ(menu.Command2.Caption, "EXIT");
+    for (int row = 0; row < TitleMenu::kRows; ++row) {
+        auto i = static_cast<size_t>(row);
+        PixelRect place = menu.LABELSCORE[i].Bounds();
+        PixelRect amount = menu.LABELAMOUNT[i].Bounds();
+        EXPECT_EQ(place.X, 40);
+        EXPECT_EQ(place.Y, 120 + 32 * row);
+        EXPECT_EQ(amount.X + amount.W, 401) << "scores end at the right edge of their box";
+        EXPECT_EQ(amount.Y, 120 + 32 * row);
+    }
+    // The white rules: above the first row at 112 px and below each row, 3 px wide.
+    SDL_Window* sdl = w.Window();
+    for (int y : {112, 152, 152 + 32 * 8}) {
+        EXPECT_EQ(PixelAt(sdl, 200, y), 0xFFFFFFu) << y;
+        EXPECT_EQ(PixelAt(sdl, 200, y - 2), 0x0000FFu) << y;
+        EXPECT_EQ(PixelAt(sdl, 30, y), 0x0000FFu) << "rules start at 56 px";
+    }
+}
+
+TEST_F(MenuTest, RowsShowTheFileAndEveryLoadReadsItAnew) {
+    menu.Show();
+    EXPECT_EQ(menu.LABELSCORE[0].Text(), "1)  ACE");
+    EXPECT_EQ(menu.LABELAMOUNT[0].Text(), "875");
+    EXPECT_EQ(menu.LABELSCORE[2].Text(), "3)  ");
+    EXPECT_EQ(menu.LABELAMOUNT[8].Text(), "0");
+    EXPECT_EQ(Module1().HighNames[9], "TENTH");  // read, but no row shows it
+    menu.Window().Unload();
+    WriteHighs(HighsText({{"ZED", 1200}}));
+    menu.Show();
+    EXPECT_EQ(menu.LABELSCORE[0].Text(), "1)  ZED");
+    // A short file repeats its last line: every later place reads " 1200 " as name and score.
+    EXPECT_EQ(menu.LABELAMOUNT[4].Text(), "1200");
+}
+
+TEST_F(MenuTest, HelpHoldsTheFocusSoEnterOpensHelpNotAGame) {
+    menu.Show();
+    ASSERT_EQ(menu.Window().Focused(), &menu.Command3);
+    menu.Window().PressKey(SDLK_RETURN, 0);
+    EXPECT_TRUE(help.Window().IsLoaded());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(menu.Window().IsLoaded());
+    menu.Window().PressKey(SDLK_TAB, 0);
+    EXPECT_EQ(menu.Window().Focused(), &menu.cmdPlay);
+    menu.Window().PressKey(SDLK_TAB, 0);
+    EXPECT_EQ(menu.Window().Focused(), &menu.Command2);
+    menu.Window().PressKey(SDLK_TAB, 0);
+    EXPECT_EQ(menu.Window().Focused(), &menu.Command3);
+}
+
+TEST_F(MenuTest, HelpPressedTwiceGivesOneWindow) {
+    menu.Show();
+    menu.Command3_Click();
+    WindowHandle first = help.Window().Window();
+    menu.Command3_Click();
+    EXPECT_EQ(help.Window().Window(), first);
+    EXPECT_EQ(Toolkit::LoadedFormCount(), 2);
+    // Closing help leaves the menu as it was.
+    help.Window().Unload();
+    EXPECT_TRUE(menu.Window().IsLoaded());
+    EXPECT_EQ(menu.Window().Focused(), &menu.Command3);
+}
+
+TEST_F(MenuTest, ExitWithHelpOpenClosesOnlyTheMenu) {
+    menu.Show();
+    menu.Command3_Click();
+    menu.Command2_Click();
+    EXPECT_FALSE(menu.Window().IsLoaded());
+    EXPECT_TRUE(help.Window().IsLoaded());
+    EXPECT_EQ(Toolkit::LoadedFormCount(), 1);
+    help.Window().Unload();
+    EXPECT_EQ(Toolkit::LoadedFormCount(), 0);
+}
+
+TEST_F(MenuTest, PlayAsksTheNameClosesTheMenuAndComesBackWithTheNewTable) {
+    name = " Al ";
+    gameScore = 600;
+    menu.Show();
+    menu.cmdPlay_Click();
+    EXPECT_EQ(asked, (std::vector<std::string>{"PLEASE ENTER YOUR NAME | Wordtumbler"}));
+    EXPECT_FALSE(menuLoadedDuringGame);
+    EXPECT_EQ(nameDuringGame, " Al ");
+    ASSERT_TRUE(menu.Window().IsLoaded());
+    EXPECT_EQ(menu.LABELSCORE[1].Text(), "2)  " + name);
+    EXPECT_EQ(menu.LABELAMOUNT[1].Text(), "600");
+    EXPECT_EQ(menu.LABELSCORE[2].Text(), "3)  BO");
+    EXPECT_NE(ReadHighs().find("ACE\r\n 875 \r\n Al \r\n 600 \r\nBO\r\n"), std::string::npos);
+}
+
+TEST_F(MenuTest, CancelledPromptStillPlaysUnderAnEmptyName) {
+    name = "";
+    gameScore = 10;
+    menu.Show();
+    menu.cmdPlay_Click();
+    EXPECT_EQ(nameDuringGame, "");
+    EXPECT_EQ(menu.LABELSCORE[2].Text(), "3)  ");
+    EXPECT_EQ(menu.LABELAMOUNT[2].Text(), "10");
+}
+
+TEST_F(MenuTest, AGameThatThrowsStillBringsTheMenuBack) {
+    TitleMenu failing{help, [] { throw std::runtime_error("no display"); }};
+    failing.AskName = [](const std::string&, const std::string&, WindowHandle) {
+        return std::string("X");
+    };
+    failing.Show();
+    failing.cmdPlay_Click();
+    EXPECT_TRUE(failing.Window().IsLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/SdlTestSession.h"
+#include "toolkit/Button.h"
+#include "toolkit/ControlWindow.h"
+#include "toolkit/Label.h"
+#include "toolkit/Line.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/ToolkitColor.h"
+#include "toolkit/ToolkitIcons.h"
+#include "toolkit/LayoutUnits.h"
+
+namespace {
+
+TEST(LayoutUnits, ConvertsLayoutsAndPointSizes) {
+    EXPECT_EQ(LayoutUnits::ToPixels(15), 1);
+    EXPECT_EQ(LayoutUnits::ToPixels(6780), 452);
+    EXPECT_EQ(LayoutUnits::ToPixels(2415), 161);
+    EXPECT_EQ(LayoutUnits::ToPixels(1440), 96);  // an inch
+    EXPECT_EQ(LayoutUnits::ToPixels(-480), -32);
+    EXPECT_EQ(LayoutUnits::PointsToPixels(12), 16);
+    EXPECT_EQ(LayoutUnits::PointsToPixels(14.25), 19);
+    EXPECT_EQ(LayoutUnits::PointsToPixels(18), 24);
+}
+
+TEST(ToolkitColor, ReadsBlueGreenRedValues) {
+    EXPECT_EQ(ToolkitColor::FromBgr(0x00FF0000), (ToolkitColor{0, 0, 255}));
+    EXPECT_EQ(ToolkitColor::FromBgr(0x0000FFFF), (ToolkitColor{255, 255, 0}));
+    EXPECT_EQ(ToolkitColor::FromBgr(0x00123456), (ToolkitColor{0x56, 0x34, 0x12}));
+}
+
+TEST(ToolkitIcons, MenuAndHelpIconsDifferAtBothSizes) {
+    for (int size : {16, 32}) {
+        std::vector<uint32_t> menu = IconPixels(IconArt::Menu, size);
+        std::vector<uint32_t> help = IconPixels(IconArt::Help, size);
+        ASSERT_EQ(menu.size(), static_cast<size_t>(size * size));
+        EXPECT_NE(menu, help);
+        EXPECT_EQ(menu.front() >> 24, 0u) << "the corners are transparent";
+        EXPECT_EQ(menu[static_cast<size_t>(size * size / 2 + size / 2)] >> 24, 0xFFu);
+    }
+}
+
+// A window with three buttons, added out of tab order, counting their clicks.
+class ButtonsForm : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* names[] = {"third", "first", "second"};
+        int tabIndex[] = {2, 0, 1};
+        for (int i = 0; i < 3; ++i) {
+            Button& b = buttons[i];
+            b.Caption = names[i];
+            b.Left = 150 + 1500 * i;
+            b.Top = 150;
+            b.Width = 1200;
+            b.Height = 450;
+            b.TabIndex = tabIndex[i];
+            b.Click = [this, name = std::string(names[i])] { clicks.push_back(name); };
+            form.Add(b);
+        }
+        form.Show();
+        ASSERT_TRUE(form.IsLoaded());
+    }
+
+    std::string FocusedName() const {
+        return form.Focused() == nullptr ? "" : form.Focused()->Caption;
+    }
+
+    ControlWindow form{"buttons"};
+    Button buttons[3];
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ButtonsForm, FocusStartsFirstInTabOrderAndTabCyclesBothWays) {
+    EXPECT_EQ(FocusedName(), "first");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        form.PressKey(SDLK_TAB, 0);
+        seen.push_back(FocusedName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"second", "third", "first"}));
+    form.PressKey(SDLK_TAB, 1);  // Shift+Tab
+    EXPECT_EQ(FocusedName(), "third");
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ButtonsForm, EnterAndSpacePressTheFocusedButton) {
+    form.PressKey(SDLK_RETURN, 0);
+    form.PressKey(SDLK_TAB, 0);
+    form.PressKey(SDLK_SPACE, 0);
+    form.PressKey(SDLK_KP_ENTER, 0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+TEST_F(ButtonsForm, MouseClickNeedsPressAndReleaseOnTheSameButton) {
+    PixelRect third = buttons[0].Bounds();
+    form.MouseDown(third.X + 2, third.Y + 2);
+    EXPECT_TRUE(buttons[0].Pressed);
+    EXPECT_EQ(FocusedName(), "third");
+    form.MouseUp(third.X + 3, third.Y + 3);
+    // Pressed on "second", released beside it: no click.
+    PixelRect second = buttons[2].Bounds();
+    form.MouseDown(second.X + 1, second.Y + 1);
+    form.MouseUp(second.X + second.W + 5, second.Y + 1);
+    EXPECT_FALSE(buttons[2].Pressed);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"third"}));
+}
+
+TEST_F(ButtonsForm, KeysReachTheWindowThroughTheEventQueue) {
+    uint32_t id = SDL_GetWindowID(form.Window());
+    SDL_Event tab = KeyEvent(id, SDLK_TAB);
+    SDL_Event enter = KeyEvent(id, SDLK_RETURN);
+    SDL_PushEvent(&tab);
+    SDL_PushEvent(&enter);
+    EventPump::DoEvents(0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
+}
+
+TEST(ControlWindow, CloseBoxRaisesQueryUnloadThenUnloadAndMayBeCancelled) {
+    ControlWindow form("closing");
+    std::vector<std::string> events;
+    bool refuse = true;
+    form.OnLoad = [&] { events.push_back("Load"); };
+    form.OnQueryUnload = [&](bool& cancel) {
+        events.push_back("QueryUnload");
+        cancel = refuse;
+    };
+    form.OnUnload = [&] { events.push_back("Unload"); };
+    form.Show();
+    uint32_t id = SDL_GetWindowID(form.Window());
+    SDL_Event close = CloseEvent(id);
+    SDL_PushEvent(&close);
+    EventPump::DoEvents(0);
+    EXPECT_TRUE(form.IsLoaded());
+    refuse = false;
+    SDL_PushEvent(&close);
+    EventPump::DoEvents(0);
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_EQ(events, (std::vector<std::string>{"Load", "QueryUnload", "QueryUnload", "Unload"}));
+    // Loading again raises Load again.
+    form.Show();
+    EXPECT_EQ(events.back(), "Load");
+    EXPECT_EQ(Toolkit::LoadedFormCount(), 1);
+}
+
+TEST(ControlWindow, ModalWindowReturnsWhenClosedAndOthersTakeNoInputMeanwhile) {
+    ControlWindow behind("behind");
+    Button behindButton;
+    int behindClicks = 0;
+    behindButton.Click = [&] { ++behindClicks; };
+    behind.Add(behindButton);
+    behind.Show();
+
+    ControlWindow modal("modal");
+    Button ok;
+    ok.Click = [&] { modal.Unload(); };
+    modal.Add(ok);
+    modal.Load();
+    SDL_Event toBehind = KeyEvent(SDL_GetWindowID(behind.Window()), SDLK_RETURN);
+    SDL_Event toModal = KeyEvent(SDL_GetWindowID(modal.Window()), SDLK_RETURN);
+    SDL_PushEvent(&toBehind);
+    SDL_PushEvent(&toModal);
+    modal.Show(true);  // returns once Enter has pressed OK
+    EXPECT_FALSE(modal.IsLoaded());
+    EXPECT_EQ(behindClicks, 0);
+    // Afterwards the window behind takes input again.
+    behind.PressKey(SDLK_RETURN, 0);
+    EXPECT_EQ(behindClicks, 1);
+}
+
+TEST(ControlWindow, PaintsBackgroundAndLinesWherePlaced) {
+    ControlWindow form("paint");
+    form.ScaleWidth = 1500;
+    form.ScaleHeight = 1500;
+    form.BackColor = Colors::kBlue;
+    Line rule;
+    rule.X1 = 150;
+    rule.X2 = 1200;
+    rule.Y1 = rule.Y2 = 750;  // y = 50 px
+    rule.BorderColor = Colors::kWhite;
+    rule.BorderWidth = 3;
+    form.Add(rule);
+    form.Show();
+    SDL_Window* w = form.Window();
+    EXPECT_EQ(PixelAt(w, 40, 48), 0x0000FFu);
+    for (int y : {49, 50, 51}) {
+        EXPECT_EQ(PixelAt(w, 40, y), 0xFFFFFFu) << "y " << y;
+    }
+    EXPECT_EQ(PixelAt(w, 40, 52), 0x0000FFu);
+    EXPECT_EQ(PixelAt(w, 5, 50), 0x0000FFu);
+}
+
+TEST(Label, AutoSizeKeepsTheEdgeItsAlignmentNames) {
+    for (Label::Align align : {Label::Align::Left, Label::Align::Right, Label::Align::Center}) {
+        Label label;
+        label.Font = {"Arial", 12, true};
+        label.Left = 1500;
+        label.Top = 300;
+        label.Width = 1500;  // 100 px
+        label.Height = 405;
+        label.Alignment = align;
+        label.AutoSize = true;
+        label.SetText("875");
+        PixelRect r = label.Bounds();
+        ASSERT_GT(r.W, 0);
+        EXPECT_LT(r.W, 100);
+        EXPECT_EQ(r.Y, 20);
+        if (align == Label::Align::Left) {
+            EXPECT_EQ(r.X, 100);
+        } else if (align == Label::Align::Right) {
+            EXPECT_EQ(r.X + r.W, 200);
+        } else {
+            EXPECT_NEAR(r.X + r.W / 2.0, 150, 1);
+        }
+    }
+}
+
+TEST(Toolkit, RunEndsWhenTheLastWindowIsGoneAndWaitsForOtherWindows) {
+    ASSERT_EQ(Toolkit::LoadedFormCount(), 0);
+    int asked = 0;
+    // Another kind of window (the game's) stays open for three turns.
+    Toolkit::Run([&] { return ++asked < 3; });
+    EXPECT_EQ(asked, 3);
+
+    ControlWindow last("last");
+    last.Show();
+    SDL_Event close = CloseEvent(SDL_GetWindowID(last.Window()));
+    SDL_PushEvent(&close);
+    Toolkit::Run();
+    EXPECT_FALSE(last.IsLoaded());
+}
+
+TEST(Toolkit, QuitRequestUnloadsEveryWindow) {
+    ControlWindow a("a");
+    ControlWindow b("b");
+    a.Show();
+    b.Show();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Toolkit::Run();
+    EXPECT_FALSE(a.IsLoaded());
+    EXPECT_FALSE(b.IsLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "toolkit/EventPump.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<uint32_t, EventSink*>& Sinks() {
+    static std::unordered_map<uint32_t, EventSink*> sinks;
+    return sinks;
+}
+
+EventSink*& Fallback() {
+    static EventSink* fallback = nullptr;
+    return fallback;
+}
+
+// The window an event belongs to, 0 for none.
+uint32_t WindowIdOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return event.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return event.key.windowID;
+        case SDL_TEXTINPUT:
+            return event.text.windowID;
+        case SDL_TEXTEDITING:
+            return event.edit.windowID;
+        case SDL_MOUSEMOTION:
+            return event.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.windowID;
+        case SDL_MOUSEWHEEL:
+            return event.wheel.windowID;
+        default:
+            return 0;
+    }
+}
+
+void Dispatch(const SDL_Event& event) {
+    uint32_t id = WindowIdOf(event);
+    if (id != 0) {
+        auto it = Sinks().find(id);
+        if (it != Sinks().end()) {
+            it->second->HandleEvent(event);
+        }
+        return;
+    }
+    if (Fallback() != nullptr) {
+        Fallback()->HandleEvent(event);
+    }
+}
+
+}  // namespace
+
+namespace EventPump {
+
+void Register(uint32_t windowId, EventSink* sink) {
+    Sinks()[windowId] = sink;
+}
+
+void Unregister(uint32_t windowId) {
+    Sinks().erase(windowId);
+}
+
+void SetFallback(EventSink* sink) {
+    Fallback() = sink;
+}
+
+EventSink* CurrentFallback() {
+    return Fallback();
+}
+
+int DoEvents(int timeoutMs) {
+    int dispatched = 0;
+    SDL_Event event;
+    bool got =
+        timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
+    while (got) {
+        // A handler may open a nested loop (a modal prompt, a whole game) that calls
+        // DoEvents again; every event is still handled exactly once, in order.
+        Dispatch(event);
+        ++dispatched;
+        got = SDL_PollEvent(&event) == 1;
+    }
+    return dispatched;
+}
+
+}  // namespace EventPump

@@ -1,0 +1,61 @@
+#include "toolkit/MessageBox.h"
+
+#include <SDL.h>
+
+#include "toolkit/Toolkit.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kTitle = "Wordtumbler";
+
+// The video driver in use, or the one SDL would pick, "" when unknown.
+const char* VideoDriverName() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        return current != nullptr ? current : "";
+    }
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return requested != nullptr ? requested : "";
+}
+
+// Without a screen a message box would either fail or, worse, wait for a click on a
+// display that nobody sees: the text goes to the error stream instead.
+bool NoScreen() {
+    const char* driver = VideoDriverName();
+    return std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
+void PrintMessage(const std::string& text) {
+    std::cerr << kTitle << ": " << text << '\n';
+}
+
+}  // namespace
+
+void ShowMessageBox(WindowHandle parent, const std::string& text) {
+    Toolkit::Trace("message: " + text);
+    if (NoScreen()) {
+        PrintMessage(text);
+        return;
+    }
+    SDL_MessageBoxButtonData ok{};
+    ok.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    ok.buttonid = 0;
+    ok.text = "OK";
+
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.window = parent;
+    box.title = kTitle;
+    box.message = text.c_str();
+    box.numbuttons = 1;
+    box.buttons = &ok;
+
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        // No message box could be opened (no display at all): the text is not lost.
+        PrintMessage(text);
+    }
+}
