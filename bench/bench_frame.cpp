@@ -39,17 +39,17 @@ struct Scene {
     std::vector<std::unique_ptr<Sprite>> balls;
 
     bool Load() {
-        if (!backBuffer.Create(display->ddObj(), 800, 600, false) ||
+        if (!backBuffer.Create(display->Device(), 800, 600, false) ||
             !backdrop.Load(*display, ProgramFile("blueyellow640.bmp"))) {
             return false;
         }
-        backBuffer.BltFast(0, 0, backdrop.Sdl(), backdrop.SurfaceRect());
+        backBuffer.CopyAt(0, 0, backdrop.Sdl(), backdrop.Bounds());
         for (int32_t slot = 0; slot < kSlots; ++slot) {
             auto ball = std::make_unique<Sprite>();
             ball->Create(display);
             const std::string sheet =
                 std::string(1, static_cast<char>('a' + slot % 26)) + " animated.bmp";
-            if (!ball->LoadFromFile(ProgramFile(sheet), 40, 40, 9, 18)) {
+            if (!ball->Load(ProgramFile(sheet), 40, 40, 9, 18)) {
                 return false;
             }
             ball->x(10 + (slot * 53) % 750);
@@ -62,9 +62,9 @@ struct Scene {
 
     void DrawFrame(int32_t score) {
         const SdlSurface& background = backdrop.Sdl();
-        backBuffer.BltFast(0, 0, background, Rect{0, 0, 400, 60});
+        backBuffer.CopyAt(0, 0, background, Rect{0, 0, 400, 60});
         for (const auto& ball : balls) {
-            backBuffer.BltFast(ball->x(), ball->Y(), background,
+            backBuffer.CopyAt(ball->x(), ball->Y(), background,
                                Rect{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40});
         }
         for (const auto& ball : balls) {
@@ -167,12 +167,12 @@ void BM_PresentInMemory(benchmark::State& state) {
     Display display;
     Surface back;
     if (!display.Startup(nullptr, 800, 600, 32, true) ||
-        !back.Create(display.ddObj(), 800, 600, false)) {
+        !back.Create(display.Device(), 800, 600, false)) {
         state.SkipWithError("no display in memory");
         return;
     }
     for (auto _ : state) {
-        display.Draw(back, back.SurfaceRect());
+        display.Draw(back, back.Bounds());
     }
 }
 BENCHMARK(BM_PresentInMemory)->Unit(benchmark::kMicrosecond);
@@ -187,13 +187,13 @@ void BM_PresentWindow(benchmark::State& state) {
     Display display;
     Surface back;
     if (!display.Startup(window.Handle(), 800, 600, 32, true) ||
-        !back.Create(display.ddObj(), 800, 600, false)) {
+        !back.Create(display.Device(), 800, 600, false)) {
         state.SkipWithError("the display did not start");
         return;
     }
-    back.BltColorFill(0x00336699);
+    back.Fill(0x00336699);
     for (auto _ : state) {
-        display.Draw(back, back.SurfaceRect());
+        display.Draw(back, back.Bounds());
         window.CloseRequested();
     }
     display.Shutdown();

@@ -30,7 +30,7 @@ void BM_LoadSixTracks(benchmark::State& state) {
         std::array<std::unique_ptr<Track>, 6> tracks;
         for (size_t k = 0; k < tracks.size(); ++k) {
             tracks[k] = std::make_unique<Track>();
-            if (!tracks[k]->LoadMusic(*music, std::string(WT_PROGRAM_DIR) + "/" + kTrackFiles[k])) {
+            if (!tracks[k]->Load(*music, std::string(WT_PROGRAM_DIR) + "/" + kTrackFiles[k])) {
                 state.SkipWithError("a track did not load");
                 return;
             }

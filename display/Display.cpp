@@ -143,23 +143,23 @@ Rect Display::ScreenRect() {
         SDL_GetWindowSize(windowHandle_, &w, &h);
         windowRect_ = Rect{x, y, x + w, y + h};
     } else if (primary_ != nullptr) {
-        windowRect_ = primary_->SurfaceRect();
+        windowRect_ = primary_->Bounds();
     }
     return windowRect_;
 }
 
 void Display::Draw(const Surface& source, const Rect& srcRect) {
-    Blt(source.Sdl(), srcRect);
+    Copy(source.Sdl(), srcRect);
 }
 
-void Display::Blt(const SdlSurface& source, const Rect& srcRect) {
+void Display::Copy(const SdlSurface& source, const Rect& srcRect) {
     if (primary_ == nullptr || !primary_->Sdl()) {
         return;
     }
     ScreenRect();
     // The primary surface is the window's own logical picture (the renderer scales it
     // onto the screen), so the window's area on it is the whole primary surface.
-    primary_->Blt(primary_->SurfaceRect(), source, srcRect);
+    primary_->Copy(primary_->Bounds(), source, srcRect);
     Present();
 }
 

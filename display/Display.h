@@ -27,11 +27,11 @@ class Display final {
     bool Startup(WindowHandle window, int32_t width, int32_t height, int32_t bitsPerPixel,
                  bool fullScreen);
     void Shutdown();
-    void Blt(const SdlSurface& source, const Rect& srcRect);
+    void Copy(const SdlSurface& source, const Rect& srcRect);
     void Draw(const Surface& source, const Rect& srcRect);
 
     const void* DXObj() const { return this; }
-    DisplayDevice* ddObj() const { return device_.get(); }
+    DisplayDevice* Device() const { return device_.get(); }
     Rect ScreenRect();
 
     // Ours: what Startup asked of the screen, and the primary surface (for tests).

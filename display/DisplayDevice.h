@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The display device that surfaces are created on (what the display hands out as
-// ddObj). Surfaces only need to know that a device exists and which pixel layout it
+// Device). Surfaces only need to know that a device exists and which pixel layout it
 // uses: every surface is 32 bits per pixel, 0x00RRGGBB, black (0) transparent.
 class DisplayDevice final {
   public:

@@ -29,8 +29,8 @@ Sprite::~Sprite() {
     displayObj_.reset();
 }
 
-void Sprite::Create(std::shared_ptr<Display> ddObj) {
-    displayObj_ = std::move(ddObj);
+void Sprite::Create(std::shared_ptr<Display> Device) {
+    displayObj_ = std::move(Device);
 }
 
 void Sprite::CurrentFrame(int32_t value) {
@@ -76,7 +76,7 @@ void Sprite::Draw(Surface& target) const {
         return;  // far beyond any surface: the copy would be refused anyway
     }
     const Rect destination{x_, y_, x_ + width_, y_ + height_};
-    target.BltTrans(destination, sheet_->Sdl(), source);
+    target.CopyKeyed(destination, sheet_->Sdl(), source);
 }
 
 void Sprite::TakeGeometry(int32_t frameWidth, int32_t frameHeight, int32_t columns,
@@ -89,7 +89,7 @@ void Sprite::TakeGeometry(int32_t frameWidth, int32_t frameHeight, int32_t colum
     y_ = 0;
 }
 
-bool Sprite::LoadFromFile(const std::string& file, int32_t frameWidth, int32_t frameHeight,
+bool Sprite::Load(const std::string& file, int32_t frameWidth, int32_t frameHeight,
                                 int32_t columns, int32_t frameCount) {
     if (!displayObj_) {
         return false;
@@ -112,7 +112,7 @@ bool Sprite::LoadFromFile(const std::string& file, int32_t frameWidth, int32_t f
     return true;
 }
 
-bool Sprite::LoadFromSurface(std::shared_ptr<Surface> sheet, int32_t frameWidth,
+bool Sprite::LoadSheet(std::shared_ptr<Surface> sheet, int32_t frameWidth,
                                    int32_t frameHeight, int32_t columns, int32_t frameCount) {
     if (!displayObj_) {
         return false;

@@ -17,7 +17,7 @@ class Sprite final {
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    void Create(std::shared_ptr<Display> ddObj);
+    void Create(std::shared_ptr<Display> Device);
 
     int32_t x() const { return x_; }
     void x(int32_t value) { x_ = value; }
@@ -59,9 +59,9 @@ class Sprite final {
     void NextFrame();
     void PrevFrame();
     void Draw(Surface& target) const;
-    bool LoadFromFile(const std::string& file, int32_t frameWidth, int32_t frameHeight,
+    bool Load(const std::string& file, int32_t frameWidth, int32_t frameHeight,
                       int32_t columns, int32_t frameCount);
-    bool LoadFromSurface(std::shared_ptr<Surface> sheet, int32_t frameWidth,
+    bool LoadSheet(std::shared_ptr<Surface> sheet, int32_t frameWidth,
                          int32_t frameHeight, int32_t columns, int32_t frameCount);
 
     // Ours: the frame count and the sheet, for tests and tools.

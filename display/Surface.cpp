@@ -59,7 +59,7 @@ bool Surface::Create(DisplayDevice* device, int32_t width, int32_t height,
 }
 
 bool Surface::Load(Display& ddraw, const std::string& file) {
-    if (ddraw.ddObj() == nullptr) {
+    if (ddraw.Device() == nullptr) {
         return false;
     }
     SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
@@ -79,17 +79,17 @@ bool Surface::Load(Display& ddraw, const std::string& file) {
     return true;
 }
 
-void Surface::Blt(const Rect& dstRect, const SdlSurface& source,
+void Surface::Copy(const Rect& dstRect, const SdlSurface& source,
                         const Rect& srcRect) {
     Copy(dstRect, source, srcRect, false);
 }
 
-void Surface::BltTrans(const Rect& dstRect, const SdlSurface& source,
+void Surface::CopyKeyed(const Rect& dstRect, const SdlSurface& source,
                              const Rect& srcRect) {
     Copy(dstRect, source, srcRect, true);
 }
 
-void Surface::BltFast(int32_t x, int32_t Y, const SdlSurface& source,
+void Surface::CopyAt(int32_t x, int32_t Y, const SdlSurface& source,
                             const Rect& srcRect) {
     // Computed in 64 bits: a far-off position must be refused, not wrap round into range.
     const int64_t right = int64_t{x} + (int64_t{srcRect.Right} - srcRect.Left);
@@ -123,7 +123,7 @@ void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& sr
     PixelCopy::Copy(surface_.get(), dstRect, visible, source.get(), srcRect, keyed);
 }
 
-void Surface::BltColorFill(uint32_t color) {
+void Surface::Fill(uint32_t color) {
     if (surface_) {
         PixelCopy::Fill(surface_.get(), color);
     }

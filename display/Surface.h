@@ -25,14 +25,14 @@ class Surface final {
     bool Create(DisplayDevice* device, int32_t width, int32_t height, bool primary);
     bool Load(Display& ddraw, const std::string& file);
 
-    void Blt(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect);
-    void BltTrans(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect);
-    void BltFast(int32_t x, int32_t Y, const SdlSurface& source, const Rect& srcRect);
-    void BltColorFill(uint32_t color);
+    void Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect);
+    void CopyKeyed(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect);
+    void CopyAt(int32_t x, int32_t Y, const SdlSurface& source, const Rect& srcRect);
+    void Fill(uint32_t color);
     void DrawText(int32_t x, int32_t Y, const std::string& text);
 
     const SdlSurface& Sdl() const { return surface_; }
-    Rect SurfaceRect() const { return surfaceRect_; }
+    Rect Bounds() const { return surfaceRect_; }
     int32_t Width() const;
     int32_t Height() const;
 

@@ -102,7 +102,7 @@ bool FormMain::StartDisplay() {
         return FailStartUp("Error creating DirectDraw primary display surface");
     }
     BackBuffer = std::make_shared<Surface>();
-    if (!BackBuffer->Create(TheDisplay->ddObj(), kScreenWidth, kScreenHeight, false)) {
+    if (!BackBuffer->Create(TheDisplay->Device(), kScreenWidth, kScreenHeight, false)) {
         return FailStartUp("Error creating back buffer surface");
     }
     Backdrop = std::make_shared<Surface>();
@@ -111,7 +111,7 @@ bool FormMain::StartDisplay() {
         // is blueyellow640.bmp (docs/QUIRKS.md, Messages).
         return FailStartUp("Error loading blueyellow.bmp");
     }
-    BackBuffer->BltFast(0, 0, Backdrop->Sdl(), Backdrop->SurfaceRect());
+    BackBuffer->CopyAt(0, 0, Backdrop->Sdl(), Backdrop->Bounds());
     return true;
 }
 

@@ -24,7 +24,7 @@ Rect BallRect(const Sprite& ball) {
 
 void FormMain::RestorePanel() {
     if (BackBuffer && Backdrop) {
-        BackBuffer->BltFast(kPanel.Left, kPanel.Top, Backdrop->Sdl(), kPanel);
+        BackBuffer->CopyAt(kPanel.Left, kPanel.Top, Backdrop->Sdl(), kPanel);
     }
 }
 
@@ -33,7 +33,7 @@ void FormMain::RestorePanel() {
 // drawn (docs/QUIRKS.md, Pictures and display).
 void FormMain::RestoreBall(const Sprite& ball) {
     if (BackBuffer && Backdrop) {
-        BackBuffer->BltFast(ball.x(), ball.Y(), Backdrop->Sdl(), BallRect(ball));
+        BackBuffer->CopyAt(ball.x(), ball.Y(), Backdrop->Sdl(), BallRect(ball));
     }
 }
 
@@ -71,7 +71,7 @@ void FormMain::DrawPanel() {
 
 void FormMain::Present() {
     if (TheDisplay && BackBuffer) {
-        TheDisplay->Draw(*BackBuffer, BackBuffer->SurfaceRect());
+        TheDisplay->Draw(*BackBuffer, BackBuffer->Bounds());
     }
 }
 

@@ -135,7 +135,7 @@ void FormMain::MoveBall(int32_t slot, Sprite& ball) {
 
 void FormMain::BlankBall(int32_t slot, Sprite& ball) {
     ball.Create(TheDisplay);
-    if (!ball.LoadFromFile(DataFile("black.bmp"), 40, 40, 9, 18)) {
+    if (!ball.Load(DataFile("black.bmp"), 40, 40, 9, 18)) {
         host_.MessageBox("Error loading rotating_sphere.bmp");
         EndGame();
     }

@@ -46,14 +46,14 @@ bool FormMain::StartMusic() {
     for (size_t k = 0; k < Tracks.size(); ++k) {
         Tracks[k] = Host().NewSequence();
         const std::string path = (folder / kTrackFiles[k].file).string();
-        if (!Tracks[k]->LoadMusic(*Music, path)) {
+        if (!Tracks[k]->Load(*Music, path)) {
             Host().MessageBox(std::string(kTrackFiles[k].failure));
             EndGame();
             return false;
         }
     }
     Music->Volume(kStartVolume);
-    Tracks[0]->PlayMusic();
+    Tracks[0]->Play();
     return true;
 }
 
@@ -66,7 +66,7 @@ void FormMain::CheckMusic() {
         if (TrackNumber == k && (!current || !current->Playing())) {
             current.reset();
             if (Tracks[k]) {
-                Tracks[k]->PlayMusic();
+                Tracks[k]->Play();
             }
             ++TrackNumber;
             return;

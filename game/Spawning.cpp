@@ -57,7 +57,7 @@ void FormMain::SpawnBall(const std::string& Letter, int16_t StartX, int16_t Star
         file = Letter;
     }
     file += " animated.bmp";
-    if (!ball.LoadFromFile(DataFile(file), 40, 40, 9, 18)) {
+    if (!ball.Load(DataFile(file), 40, 40, 9, 18)) {
         host_.MessageBox("Error loading rotating_sphere.bmp");
         EndGame();
         return;

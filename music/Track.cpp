@@ -44,7 +44,7 @@ Track::~Track() {
     delete impl_;
 }
 
-bool Track::LoadMusic(MusicPlayer& dm, const std::string& file) {
+bool Track::Load(MusicPlayer& dm, const std::string& file) {
     if (file.empty()) {
         return false;
     }
@@ -72,7 +72,7 @@ bool Track::LoadMusic(MusicPlayer& dm, const std::string& file) {
     return true;
 }
 
-void Track::PlayMusic() {
+void Track::Play() {
     if (impl_->music == nullptr) {
         return;
     }
@@ -87,7 +87,7 @@ bool Track::Playing() const {
     return impl_->music != nullptr && g_nowPlaying == impl_->music && Mix_PlayingMusic() != 0;
 }
 
-void Track::StopMusic() {
+void Track::Stop() {
     if (impl_->music != nullptr && g_nowPlaying == impl_->music) {
         Mix_HaltMusic();
         g_nowPlaying = nullptr;

@@ -16,10 +16,10 @@ class Track {
     Track(const Track&) = delete;
     Track& operator=(const Track&) = delete;
 
-    virtual bool LoadMusic(MusicPlayer& dm, const std::string& file);
-    virtual void PlayMusic();
+    virtual bool Load(MusicPlayer& dm, const std::string& file);
+    virtual void Play();
     virtual bool Playing() const;
-    virtual void StopMusic();
+    virtual void Stop();
     virtual bool Looping() const;
     virtual void Looping(bool value);
     virtual int32_t Length() const;

@@ -4,7 +4,7 @@
 #include <exception>
 #include <iostream>
 
-#include "game/GameHost.h"
+#include "toolkit/MouseCursor.h"
 #include "screens/HelpWindow.h"
 #include "records/HighScoreTable.h"
 #include "toolkit/MouseCursor.h"

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Display, NewDisplayHasADeviceAndNoPrimary) {
     Display display;
-    ASSERT_NE(display.ddObj(), nullptr);
-    EXPECT_EQ(display.ddObj()->BitsPerPixel(), 32);
+    ASSERT_NE(display.Device(), nullptr);
+    EXPECT_EQ(display.Device()->BitsPerPixel(), 32);
     EXPECT_EQ(display.Primary(), nullptr);
     EXPECT_NE(display.DXObj(), nullptr);
 }
@@ -24,7 +24,7 @@ TEST(Display, FullScreenDepthIsOneToThirtyTwoElseThirtyTwo) {
         Display display;
         ASSERT_TRUE(display.Startup(nullptr, 800, 600, c.asked, true));
         EXPECT_EQ(display.DisplayModeBitsPerPixel(), c.used) << c.asked;
-        EXPECT_EQ(display.ddObj()->BitsPerPixel(), c.used) << c.asked;
+        EXPECT_EQ(display.Device()->BitsPerPixel(), c.used) << c.asked;
         EXPECT_TRUE(display.FullScreen());
         EXPECT_TRUE(display.CooperationExclusive());
     }
@@ -56,20 +56,20 @@ TEST(Display, HeadlessDrawCopiesTheBackBufferIntoThePrimary) {
     Surface* primary = display.Primary();
     ASSERT_NE(primary, nullptr);
     EXPECT_TRUE(primary->Clipped());
-    EXPECT_EQ(primary->SurfaceRect(), (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(primary->Bounds(), (Rect{0, 0, 800, 600}));
     EXPECT_EQ(display.ScreenRect(), (Rect{0, 0, 800, 600}));
 
     Surface back;
-    ASSERT_TRUE(back.Create(display.ddObj(), 800, 600, false));
-    back.BltColorFill(0x00336699);
+    ASSERT_TRUE(back.Create(display.Device(), 800, 600, false));
+    back.Fill(0x00336699);
     back.SetPixel(799, 599, 0);
     back.SetPixel(0, 0, 0x00FFFFFF);
-    display.Draw(back, back.SurfaceRect());
+    display.Draw(back, back.Bounds());
     EXPECT_EQ(primary->PixelAt(0, 0), 0x00FFFFFFu);
     EXPECT_EQ(primary->PixelAt(400, 300), 0x00336699u);
     EXPECT_EQ(primary->PixelAt(799, 599), 0u) << "presenting is opaque: black is copied";
     display.Shutdown();
-    display.Draw(back, back.SurfaceRect());
+    display.Draw(back, back.Bounds());
 }
 
 // With a real (dummy-driver) window: desktop full screen, a renderer, and back again.
@@ -82,9 +82,9 @@ TEST(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
     EXPECT_TRUE(display.Presenting());
 
     Surface back;
-    ASSERT_TRUE(back.Create(display.ddObj(), 800, 600, false));
-    back.BltColorFill(0x00224488);
-    display.Draw(back, back.SurfaceRect());
+    ASSERT_TRUE(back.Create(display.Device(), 800, 600, false));
+    back.Fill(0x00224488);
+    display.Draw(back, back.Bounds());
     EXPECT_EQ(display.Primary()->PixelAt(10, 10), 0x00224488u);
 
     display.Shutdown();
@@ -93,7 +93,7 @@ TEST(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
     const Rect after = display.ScreenRect();
     EXPECT_EQ(after.Right - after.Left, 800) << "the window gets its own size back";
     EXPECT_EQ(after.Bottom - after.Top, 600);
-    display.Draw(back, back.SurfaceRect());
+    display.Draw(back, back.Bounds());
     EXPECT_FALSE(window.CloseRequested());
 }
 

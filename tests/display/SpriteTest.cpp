@@ -38,12 +38,12 @@ class SpriteTest : public ::testing::Test {
     void SetUp() override {
         sheetPath_ = folder_.File("a animated.bmp");
         WriteFile(sheetPath_, BmpBytes(360, 80, SheetPixels(360, 80)));
-        ASSERT_TRUE(dest_.Create(display_->ddObj(), 800, 600, false));
+        ASSERT_TRUE(dest_.Create(display_->Device(), 800, 600, false));
     }
 
     void Load(Sprite& sprite) {
         sprite.Create(display_);
-        ASSERT_TRUE(sprite.LoadFromFile(sheetPath_, kFrame, kFrame, kColumns, kFrames));
+        ASSERT_TRUE(sprite.Load(sheetPath_, kFrame, kFrame, kColumns, kFrames));
     }
 
     ScratchFolder folder_;
@@ -132,7 +132,7 @@ TEST_F(SpriteTest, DrawTakesTheFrameRectangleAndKeysBlack) {
                  {10, {40, 40, 80, 80}},
                  {17, {320, 40, 360, 80}}};
     for (const auto& c : cases) {
-        dest_.BltColorFill(0x000000AA);
+        dest_.Fill(0x000000AA);
         s.CurrentFrame(c.frame);
         s.x(100);
         s.Y(200);
@@ -152,7 +152,7 @@ TEST_F(SpriteTest, DrawTakesTheFrameRectangleAndKeysBlack) {
 TEST_F(SpriteTest, DrawOffTheSurfaceIsRefusedWhole) {
     Sprite s;
     Load(s);
-    dest_.BltColorFill(0x000000AA);
+    dest_.Fill(0x000000AA);
     s.x(780);
     s.Y(10);
     s.Draw(dest_);
@@ -175,7 +175,7 @@ TEST_F(SpriteTest, LoadFromFileResetsPositionKeepsFrameAndSpeeds) {
     s.AnimRate(1);
     s.AnimCount(1);
     s.CurrentFrame(12);
-    ASSERT_TRUE(s.LoadFromFile(sheetPath_, kFrame, kFrame, kColumns, kFrames));
+    ASSERT_TRUE(s.Load(sheetPath_, kFrame, kFrame, kColumns, kFrames));
     EXPECT_EQ(s.x(), 0);
     EXPECT_EQ(s.Y(), 0);
     EXPECT_EQ(s.CurrentFrame(), 12);
@@ -192,10 +192,10 @@ TEST_F(SpriteTest, LoadFromFileResetsPositionKeepsFrameAndSpeeds) {
 TEST_F(SpriteTest, LoadsWithoutADisplayChangeNothing) {
     Sprite s;
     s.x(5);
-    EXPECT_FALSE(s.LoadFromFile(sheetPath_, kFrame, kFrame, kColumns, kFrames));
+    EXPECT_FALSE(s.Load(sheetPath_, kFrame, kFrame, kColumns, kFrames));
     auto sheet = std::make_shared<Surface>();
-    ASSERT_TRUE(sheet->Create(display_->ddObj(), 360, 80, false));
-    EXPECT_FALSE(s.LoadFromSurface(sheet, kFrame, kFrame, kColumns, kFrames));
+    ASSERT_TRUE(sheet->Create(display_->Device(), 360, 80, false));
+    EXPECT_FALSE(s.LoadSheet(sheet, kFrame, kFrame, kColumns, kFrames));
     EXPECT_EQ(s.x(), 5);
     EXPECT_FALSE(s.Sheet());
 }
@@ -220,13 +220,13 @@ TEST_F(SpriteTest, FailedLoadKeepsGeometryAndDrawsNothing) {
                  {"not a bitmap", notBitmap, kColumns},
                  {"no columns", sheetPath_, 0}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(s.LoadFromFile(c.path, kFrame, kFrame, c.columns, kFrames)) << c.name;
+        EXPECT_FALSE(s.Load(c.path, kFrame, kFrame, c.columns, kFrames)) << c.name;
         EXPECT_EQ(s.x(), 50) << c.name;
         EXPECT_EQ(s.Width(), 40) << c.name;
         EXPECT_EQ(s.SheetColumns(), 9) << c.name;
         ASSERT_TRUE(s.Sheet()) << c.name;
         EXPECT_FALSE(s.Sheet()->Sdl()) << c.name << ": the sheet is left empty";
-        dest_.BltColorFill(0x000000AA);
+        dest_.Fill(0x000000AA);
         s.Draw(dest_);
         EXPECT_EQ(dest_.PixelAt(60, 10), 0x000000AAu) << c.name;
     }
@@ -237,7 +237,7 @@ TEST_F(SpriteTest, LoadFromSurfaceSharesTheSheet) {
     s.Create(display_);
     auto sheet = std::make_shared<Surface>();
     ASSERT_TRUE(sheet->Load(*display_, sheetPath_));
-    ASSERT_TRUE(s.LoadFromSurface(sheet, kFrame, kFrame, kColumns, kFrames));
+    ASSERT_TRUE(s.LoadSheet(sheet, kFrame, kFrame, kColumns, kFrames));
     EXPECT_EQ(s.Sheet(), sheet);
     s.CurrentFrame(3);
     s.x(10);
@@ -246,9 +246,9 @@ TEST_F(SpriteTest, LoadFromSurfaceSharesTheSheet) {
     EXPECT_EQ(dest_.PixelAt(20, 20), FrameColour(3));
 
     EXPECT_FALSE(
-        s.LoadFromSurface(std::make_shared<Surface>(), kFrame, kFrame, kColumns, kFrames));
+        s.LoadSheet(std::make_shared<Surface>(), kFrame, kFrame, kColumns, kFrames));
     EXPECT_FALSE(s.Sheet()) << "an empty surface leaves the sprite without a sheet";
-    EXPECT_FALSE(s.LoadFromSurface(nullptr, kFrame, kFrame, kColumns, kFrames));
+    EXPECT_FALSE(s.LoadSheet(nullptr, kFrame, kFrame, kColumns, kFrames));
 }
 
 }  // namespace

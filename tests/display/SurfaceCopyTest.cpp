@@ -19,7 +19,7 @@ class SurfaceCopy : public ::testing::Test {
     std::unique_ptr<Surface> Make(int32_t w, int32_t h, uint32_t fill) {
         auto surface = std::make_unique<Surface>();
         EXPECT_TRUE(surface->Create(&device_, w, h, false));
-        surface->BltColorFill(fill);
+        surface->Fill(fill);
         return surface;
     }
 
@@ -44,7 +44,7 @@ TEST_F(SurfaceCopy, CreateGivesSizeAndWholeRectangle) {
     ASSERT_TRUE(surface.Create(&device_, 800, 600, false));
     EXPECT_EQ(surface.Width(), 800);
     EXPECT_EQ(surface.Height(), 600);
-    EXPECT_EQ(surface.SurfaceRect(), (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(surface.Bounds(), (Rect{0, 0, 800, 600}));
     EXPECT_FALSE(surface.Clipped());
     EXPECT_EQ(surface.PixelAt(799, 599), 0u) << "a new surface starts black";
 }
@@ -55,7 +55,7 @@ TEST_F(SurfaceCopy, CreateRefusesWhatCannotBeMade) {
     EXPECT_FALSE(surface.Create(&device_, 0, 10, false));
     EXPECT_FALSE(surface.Create(&device_, 10, -1, false));
     EXPECT_FALSE(surface.Sdl());
-    EXPECT_EQ(surface.SurfaceRect(), Rect{});
+    EXPECT_EQ(surface.Bounds(), Rect{});
 }
 
 // A 2 x 1 source: one black pixel, one red. The keyed copy skips the black one.
@@ -65,17 +65,17 @@ TEST_F(SurfaceCopy, KeyedCopySkipsBlackOpaqueCopiesDoNot) {
     const Rect whole{0, 0, 2, 1};
 
     auto keyed = Make(4, 4, kBlue);
-    keyed->BltTrans(Rect{1, 1, 3, 2}, source->Sdl(), whole);
+    keyed->CopyKeyed(Rect{1, 1, 3, 2}, source->Sdl(), whole);
     EXPECT_EQ(keyed->PixelAt(1, 1), kBlue);
     EXPECT_EQ(keyed->PixelAt(2, 1), kRed);
 
     auto plain = Make(4, 4, kBlue);
-    plain->Blt(Rect{1, 1, 3, 2}, source->Sdl(), whole);
+    plain->Copy(Rect{1, 1, 3, 2}, source->Sdl(), whole);
     EXPECT_EQ(plain->PixelAt(1, 1), 0u);
     EXPECT_EQ(plain->PixelAt(2, 1), kRed);
 
     auto fast = Make(4, 4, kBlue);
-    fast->BltFast(1, 1, source->Sdl(), whole);
+    fast->CopyAt(1, 1, source->Sdl(), whole);
     EXPECT_EQ(fast->PixelAt(1, 1), 0u);
     EXPECT_EQ(fast->PixelAt(2, 1), kRed);
     EXPECT_EQ(fast->PixelAt(0, 1), kBlue) << "nothing outside the rectangle changes";
@@ -93,7 +93,7 @@ TEST_F(SurfaceCopy, KeyedCopyDecidesPixelByPixelOnRowsOfAnyLength) {
             source->SetPixel(x, 1, pattern[x]);
         }
         auto dest = Make(13, 3, 0x00777777);
-        dest->BltTrans(Rect{1, 1, 1 + width, 2}, source->Sdl(), Rect{0, 1, width, 2});
+        dest->CopyKeyed(Rect{1, 1, 1 + width, 2}, source->Sdl(), Rect{0, 1, width, 2});
         for (int32_t x = 0; x < width; ++x) {
             const bool transparent = (pattern[x] & 0x00FFFFFFu) == 0;
             EXPECT_EQ(dest->PixelAt(1 + x, 1), transparent ? 0x00777777u : pattern[x])
@@ -107,9 +107,9 @@ TEST_F(SurfaceCopy, KeyedCopyDecidesPixelByPixelOnRowsOfAnyLength) {
 TEST_F(SurfaceCopy, AllBlackSourceLeavesKeyedDestinationAlone) {
     auto black = Make(40, 40, 0);
     auto dest = Make(100, 100, kGreen);
-    dest->BltTrans(Rect{10, 10, 50, 50}, black->Sdl(), black->SurfaceRect());
+    dest->CopyKeyed(Rect{10, 10, 50, 50}, black->Sdl(), black->Bounds());
     EXPECT_EQ(Pixels(*dest), Pixels(*Make(100, 100, kGreen)));
-    dest->BltFast(10, 10, black->Sdl(), black->SurfaceRect());
+    dest->CopyAt(10, 10, black->Sdl(), black->Bounds());
     EXPECT_EQ(dest->PixelAt(10, 10), 0u);
     EXPECT_EQ(dest->PixelAt(49, 49), 0u);
     EXPECT_EQ(dest->PixelAt(50, 50), kGreen);
@@ -119,7 +119,7 @@ TEST_F(SurfaceCopy, AllBlackSourceLeavesKeyedDestinationAlone) {
 TEST_F(SurfaceCopy, KeyIgnoresTheUnusedTopByte) {
     auto source = Make(1, 1, 0xFF000000u);
     auto dest = Make(1, 1, kGreen);
-    dest->BltTrans(Rect{0, 0, 1, 1}, source->Sdl(), Rect{0, 0, 1, 1});
+    dest->CopyKeyed(Rect{0, 0, 1, 1}, source->Sdl(), Rect{0, 0, 1, 1});
     EXPECT_EQ(dest->PixelAt(0, 0), kGreen);
 }
 
@@ -138,9 +138,9 @@ TEST_P(RefusedCopy, NothingIsDrawn) {
     auto source = Make(20, 20, kRed);
     auto dest = Make(50, 50, kBlue);
     const auto before = Pixels(*dest);
-    dest->Blt(c.dst, source->Sdl(), c.src);
-    dest->BltTrans(c.dst, source->Sdl(), c.src);
-    dest->BltFast(c.dst.Left, c.dst.Top, source->Sdl(), c.src);
+    dest->Copy(c.dst, source->Sdl(), c.src);
+    dest->CopyKeyed(c.dst, source->Sdl(), c.src);
+    dest->CopyAt(c.dst.Left, c.dst.Top, source->Sdl(), c.src);
     EXPECT_EQ(Pixels(*dest), before) << c.name;
 }
 
@@ -167,12 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SurfaceCopy, NullSourceOrEmptyDestinationDrawsNothing) {
     auto dest = Make(4, 4, kBlue);
-    dest->Blt(Rect{0, 0, 2, 2}, SdlSurface{}, Rect{0, 0, 2, 2});
+    dest->Copy(Rect{0, 0, 2, 2}, SdlSurface{}, Rect{0, 0, 2, 2});
     EXPECT_EQ(dest->PixelAt(0, 0), kBlue);
     Surface empty;
     auto source = Make(2, 2, kRed);
-    empty.BltFast(0, 0, source->Sdl(), Rect{0, 0, 2, 2});
-    empty.BltColorFill(kRed);
+    empty.CopyAt(0, 0, source->Sdl(), Rect{0, 0, 2, 2});
+    empty.Fill(kRed);
     empty.DrawText(0, 0, "SCORE:");
     EXPECT_FALSE(empty.Sdl());
 }
@@ -183,17 +183,17 @@ TEST_F(SurfaceCopy, ClippedSurfaceTrimsTheCopy) {
     source->SetPixel(3, 3, kGreen);
     auto dest = Make(6, 6, kBlue);
     dest->SetClipped(true);
-    dest->BltFast(3, 3, source->Sdl(), source->SurfaceRect());
+    dest->CopyAt(3, 3, source->Sdl(), source->Bounds());
     EXPECT_EQ(dest->PixelAt(2, 2), kBlue);
     EXPECT_EQ(dest->PixelAt(3, 3), kRed);
     EXPECT_EQ(dest->PixelAt(5, 5), kRed);
-    dest->BltFast(-3, -3, source->Sdl(), source->SurfaceRect());
+    dest->CopyAt(-3, -3, source->Sdl(), source->Bounds());
     EXPECT_EQ(dest->PixelAt(0, 0), kGreen) << "the source's last pixel lands at (0, 0)";
     EXPECT_EQ(dest->PixelAt(1, 1), kBlue);
     // A huge stretched rectangle is trimmed too, without overflow; the visible part
     // lies in the middle of the stretched source.
-    dest->Blt(Rect{INT32_MIN + 1, INT32_MIN + 1, INT32_MAX, INT32_MAX}, source->Sdl(),
-              source->SurfaceRect());
+    dest->Copy(Rect{INT32_MIN + 1, INT32_MIN + 1, INT32_MAX, INT32_MAX}, source->Sdl(),
+              source->Bounds());
     EXPECT_EQ(dest->PixelAt(0, 0), kRed);
 }
 
@@ -201,7 +201,7 @@ TEST_F(SurfaceCopy, BltScalesToTheDestinationRectangle) {
     auto source = Make(2, 1, kRed);
     source->SetPixel(1, 0, kGreen);
     auto dest = Make(4, 2, kBlue);
-    dest->Blt(Rect{0, 0, 4, 2}, source->Sdl(), Rect{0, 0, 2, 1});
+    dest->Copy(Rect{0, 0, 4, 2}, source->Sdl(), Rect{0, 0, 2, 1});
     EXPECT_EQ(dest->PixelAt(0, 0), kRed);
     EXPECT_EQ(dest->PixelAt(1, 1), kRed);
     EXPECT_EQ(dest->PixelAt(2, 0), kGreen);
@@ -213,13 +213,13 @@ TEST_F(SurfaceCopy, OverlappingCopyWithinOneSurface) {
     for (int32_t x = 0; x < 4; ++x) {
         surface->SetPixel(x, 0, static_cast<uint32_t>(x + 1));
     }
-    surface->BltFast(1, 0, surface->Sdl(), Rect{0, 0, 3, 1});
+    surface->CopyAt(1, 0, surface->Sdl(), Rect{0, 0, 3, 1});
     EXPECT_EQ(Pixels(*surface), (std::vector<uint32_t>{1, 1, 2, 3}));
 }
 
 TEST_F(SurfaceCopy, ColorFillCoversTheWholeSurface) {
     auto surface = Make(7, 5, kBlue);
-    surface->BltColorFill(0x00123456);
+    surface->Fill(0x00123456);
     EXPECT_EQ(Pixels(*surface), std::vector<uint32_t>(35, 0x00123456));
 }
 

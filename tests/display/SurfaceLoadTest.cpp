@@ -28,7 +28,7 @@ TEST_F(SurfaceLoad, BitmapGivesItsSizeAndPixels) {
     ASSERT_TRUE(surface.Load(display_, path));
     EXPECT_EQ(surface.Width(), 640);
     EXPECT_EQ(surface.Height(), 480);
-    EXPECT_EQ(surface.SurfaceRect(), (Rect{0, 0, 640, 480}));
+    EXPECT_EQ(surface.Bounds(), (Rect{0, 0, 640, 480}));
     EXPECT_EQ(surface.PixelAt(0, 0), 0u) << "black must load as the colour key 0";
     EXPECT_EQ(surface.PixelAt(639, 0), 0x000000FFu);
     EXPECT_EQ(surface.PixelAt(0, 479), 0x00FF0000u);
@@ -41,9 +41,9 @@ TEST_F(SurfaceLoad, LoadedBlackIsTransparentInKeyedCopies) {
     Surface sheet;
     ASSERT_TRUE(sheet.Load(display_, path));
     Surface dest;
-    ASSERT_TRUE(dest.Create(display_.ddObj(), 2, 1, false));
-    dest.BltColorFill(0x00FF0000);
-    dest.BltTrans(Rect{0, 0, 2, 1}, sheet.Sdl(), sheet.SurfaceRect());
+    ASSERT_TRUE(dest.Create(display_.Device(), 2, 1, false));
+    dest.Fill(0x00FF0000);
+    dest.CopyKeyed(Rect{0, 0, 2, 1}, sheet.Sdl(), sheet.Bounds());
     EXPECT_EQ(dest.PixelAt(0, 0), 0x00FF0000u);
     EXPECT_EQ(dest.PixelAt(1, 0), 0x0000FF00u);
 }

@@ -23,7 +23,7 @@ class SurfaceText : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(surface_.Create(&device_, 400, 60, false));
-        surface_.BltColorFill(kPanel);
+        surface_.Fill(kPanel);
     }
     DisplayDevice device_;
     Surface surface_;
@@ -64,7 +64,7 @@ TEST_F(SurfaceText, TextIsClippedAtTheEdges) {
 
 TEST_F(SurfaceText, EmptyTextDrawsNothing) {
     surface_.DrawText(10, 10, "");
-    EXPECT_EQ(CountInked(surface_, surface_.SurfaceRect()), 0);
+    EXPECT_EQ(CountInked(surface_, surface_.Bounds()), 0);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@
 class FailingSequence final : public Track {
   public:
     explicit FailingSequence(const std::set<std::string>& failing) : failing_(failing) {}
-    bool LoadMusic(MusicPlayer&, const std::string& file) override {
+    bool Load(MusicPlayer&, const std::string& file) override {
         return failing_.count(std::filesystem::path(file).filename().string()) == 0;
     }
-    void PlayMusic() override {}
+    void Play() override {}
     bool Playing() const override { return true; }
-    void StopMusic() override {}
+    void Stop() override {}
 
   private:
     const std::set<std::string>& failing_;

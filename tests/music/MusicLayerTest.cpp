@@ -45,9 +45,9 @@ class MusicLayer : public ::testing::Test {
 
 TEST_F(MusicLayer, PlaysAShortPieceOnceAndThenReportsItStopped) {
     Track track;
-    ASSERT_TRUE(track.LoadMusic(music_, piece_)) << Mix_GetError();
+    ASSERT_TRUE(track.Load(music_, piece_)) << Mix_GetError();
     EXPECT_FALSE(track.Playing());
-    track.PlayMusic();
+    track.Play();
     EXPECT_TRUE(track.Playing());
     // A quarter-second note; FluidSynth lets it ring out for about two seconds more.
     EXPECT_TRUE(StopsWithin(track, std::chrono::seconds(10)));
@@ -57,17 +57,17 @@ TEST_F(MusicLayer, PlaysAShortPieceOnceAndThenReportsItStopped) {
 TEST_F(MusicLayer, LoadsARiffWrappedPieceAsMidi) {
     const std::string rmi = folder_.Write("piece.rmi", WrapRiffMidi(midi_fixtures::OneNote()));
     Track track;
-    ASSERT_TRUE(track.LoadMusic(music_, rmi)) << Mix_GetError();
+    ASSERT_TRUE(track.Load(music_, rmi)) << Mix_GetError();
     EXPECT_EQ(track.Length(), 384);
     EXPECT_EQ(track.Name(), "One note");
-    track.PlayMusic();
+    track.Play();
     EXPECT_TRUE(track.Playing());
 }
 
 TEST_F(MusicLayer, ReleasingThePlayingTrackStopsIt) {
     auto track = std::make_unique<Track>();
-    ASSERT_TRUE(track->LoadMusic(music_, piece_));
-    track->PlayMusic();
+    ASSERT_TRUE(track->Load(music_, piece_));
+    track->Play();
     ASSERT_EQ(Mix_PlayingMusic(), 1);
     track.reset();
     EXPECT_EQ(Mix_PlayingMusic(), 0);
@@ -76,9 +76,9 @@ TEST_F(MusicLayer, ReleasingThePlayingTrackStopsIt) {
 TEST_F(MusicLayer, ReleasingAnotherTrackLeavesThePlayingOneAlone) {
     Track playing;
     auto other = std::make_unique<Track>();
-    ASSERT_TRUE(playing.LoadMusic(music_, piece_));
-    ASSERT_TRUE(other->LoadMusic(music_, piece_));
-    playing.PlayMusic();
+    ASSERT_TRUE(playing.Load(music_, piece_));
+    ASSERT_TRUE(other->Load(music_, piece_));
+    playing.Play();
     other.reset();
     EXPECT_TRUE(playing.Playing());
 }
@@ -86,39 +86,39 @@ TEST_F(MusicLayer, ReleasingAnotherTrackLeavesThePlayingOneAlone) {
 TEST_F(MusicLayer, StartingAnotherTrackEndsTheFirstOnesPlaying) {
     Track first;
     Track second;
-    ASSERT_TRUE(first.LoadMusic(music_, piece_));
-    ASSERT_TRUE(second.LoadMusic(music_, piece_));
-    first.PlayMusic();
-    second.PlayMusic();
+    ASSERT_TRUE(first.Load(music_, piece_));
+    ASSERT_TRUE(second.Load(music_, piece_));
+    first.Play();
+    second.Play();
     EXPECT_FALSE(first.Playing());
     EXPECT_TRUE(second.Playing());
-    first.StopMusic();  // not the one playing: nothing happens
+    first.Stop();  // not the one playing: nothing happens
     EXPECT_TRUE(second.Playing());
-    second.StopMusic();
+    second.Stop();
     EXPECT_FALSE(second.Playing());
 }
 
 TEST_F(MusicLayer, ASecondLoadUnloadsTheFirstPiece) {
     Track track;
-    ASSERT_TRUE(track.LoadMusic(music_, piece_));
-    track.PlayMusic();
+    ASSERT_TRUE(track.Load(music_, piece_));
+    track.Play();
     const std::string longer = folder_.Write("longer.mid", midi_fixtures::OneNote(960));
-    ASSERT_TRUE(track.LoadMusic(music_, longer));
+    ASSERT_TRUE(track.Load(music_, longer));
     EXPECT_EQ(Mix_PlayingMusic(), 0);  // the first piece stopped with its unloading
     EXPECT_EQ(track.Length(), 1536);
     // A failed load leaves nothing behind: there is nothing to play.
-    EXPECT_FALSE(track.LoadMusic(music_, (folder_.Path() / "missing.mid").string()));
-    track.PlayMusic();
+    EXPECT_FALSE(track.Load(music_, (folder_.Path() / "missing.mid").string()));
+    track.Play();
     EXPECT_FALSE(track.Playing());
     EXPECT_EQ(track.Length(), 0);
 }
 
 TEST_F(MusicLayer, AnEmptyNameFailsWithoutTouchingTheLoadedPiece) {
     Track track;
-    ASSERT_TRUE(track.LoadMusic(music_, piece_));
-    EXPECT_FALSE(track.LoadMusic(music_, ""));
+    ASSERT_TRUE(track.Load(music_, piece_));
+    EXPECT_FALSE(track.Load(music_, ""));
     EXPECT_EQ(track.Length(), 384);
-    track.PlayMusic();
+    track.Play();
     EXPECT_TRUE(track.Playing());
 }
 
@@ -136,8 +136,8 @@ TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
     };
     for (const std::string& file : files) {
         Track track;
-        EXPECT_FALSE(track.LoadMusic(music_, file)) << file;
-        track.PlayMusic();  // nothing loaded: nothing happens
+        EXPECT_FALSE(track.Load(music_, file)) << file;
+        track.Play();  // nothing loaded: nothing happens
         EXPECT_FALSE(track.Playing());
     }
 }
@@ -148,18 +148,18 @@ TEST(MusicLayerAlone, ATrackMayOutliveItsPerformance) {
     auto music = std::make_unique<MusicPlayer>();
     ASSERT_TRUE(music->Startup(nullptr));
     Track track;
-    ASSERT_TRUE(track.LoadMusic(*music, folder.Write("a.mid", midi_fixtures::OneNote())));
-    track.PlayMusic();
+    ASSERT_TRUE(track.Load(*music, folder.Write("a.mid", midi_fixtures::OneNote())));
+    track.Play();
     music.reset();  // the audio device is closed with it
     EXPECT_FALSE(track.Playing());
-    track.PlayMusic();  // no device to play on: nothing plays, nothing breaks
+    track.Play();  // no device to play on: nothing plays, nothing breaks
     EXPECT_FALSE(track.Playing());
 }
 
 TEST_F(MusicLayer, APieceCannotLoadOnAPerformanceThatNeverStarted) {
     MusicPlayer notStarted;
     Track track;
-    EXPECT_FALSE(track.LoadMusic(notStarted, piece_));
+    EXPECT_FALSE(track.Load(notStarted, piece_));
 }
 
 TEST_F(MusicLayer, VolumeTakesHundredthsOfADecibelAtOrBelowZeroOnly) {
@@ -179,7 +179,7 @@ TEST_F(MusicLayer, LoadsEveryPieceTheGameShips) {
     for (const char* name :
          {"rondosflute.mid", "lallegro.mid", "techrain.mid", "symphony.rmi", "cantata.mid"}) {
         Track track;
-        EXPECT_TRUE(track.LoadMusic(music_, std::string(WT_PROGRAM_DIR) + "/" + name)) << name;
+        EXPECT_TRUE(track.Load(music_, std::string(WT_PROGRAM_DIR) + "/" + name)) << name;
         EXPECT_GT(track.Length(), 0) << name;
     }
 }
@@ -197,7 +197,7 @@ TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
             Track track;
             const bool started = music.Startup(nullptr);
             const bool loaded =
-                track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+                track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(started && !loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -212,7 +212,7 @@ TEST(MusicLayerWithout, AnAudioDeviceStartsNothing) {
             Track track;
             TempFolder folder;
             const bool loaded =
-                track.LoadMusic(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+                track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(!started && !music.Started() && !loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -19,12 +19,12 @@ class RecordingSequence final : public ScriptedSequence {
     RecordingSequence(std::vector<std::string>& log, bool loads) : log_(log), loads_(loads) {}
     ~RecordingSequence() override { log_.push_back("release " + Piece()); }
 
-    bool LoadMusic(MusicPlayer& dm, const std::string& file) override {
-        ScriptedSequence::LoadMusic(dm, file);
+    bool Load(MusicPlayer& dm, const std::string& file) override {
+        ScriptedSequence::Load(dm, file);
         return loads_;
     }
-    void PlayMusic() override {
-        ScriptedSequence::PlayMusic();
+    void Play() override {
+        ScriptedSequence::Play();
         log_.push_back("play " + Piece());
     }
     std::string Piece() const { return std::filesystem::path(file).stem().string(); }
@@ -95,12 +95,12 @@ TEST_F(Playlist, PlaysTheFivePiecesInOrderThenTechrainAgainThenSilence) {
     for (int k = 1; k <= 5; ++k) {
         form_.CheckMusic();  // still playing: nothing moves
         EXPECT_EQ(form_.TrackNumber, k);
-        Track(k)->StopMusic();
+        Track(k)->Stop();
         form_.CheckMusic();
         EXPECT_EQ(form_.TrackNumber, k + 1);
         EXPECT_EQ(Track(k), nullptr) << "a finished track is released";
     }
-    Track(6)->StopMusic();
+    Track(6)->Stop();
     for (int i = 0; i < 3; ++i) {
         form_.CheckMusic();
     }
@@ -118,7 +118,7 @@ TEST_F(Playlist, MovesOneTrackAtMostPerCall) {
     Start();
     // Every track has already finished: one call still moves on by one track only.
     for (auto& track : form_.Tracks) {
-        track->StopMusic();
+        track->Stop();
     }
     form_.CheckMusic();
     EXPECT_EQ(form_.TrackNumber, 2);
@@ -130,7 +130,7 @@ TEST_F(Playlist, MovesOneTrackAtMostPerCall) {
 
 TEST_F(Playlist, EndingTheGameReleasesTheTracksInOrderAndKeepsTheMusic) {
     Start();
-    Track(1)->StopMusic();
+    Track(1)->Stop();
     form_.CheckMusic();
     host_.log.clear();
     form_.ReleaseTracks();

@@ -22,16 +22,16 @@ using SilentMusic = SilentPerformance;
 // A piece that loads from any name and plays until the test says it stopped.
 class ScriptedSequence : public Track {
 public:
-    bool LoadMusic(MusicPlayer&, const std::string& path) override {
+    bool Load(MusicPlayer&, const std::string& path) override {
         file = path;
         return !path.empty();
     }
-    void PlayMusic() override {
+    void Play() override {
         ++plays;
         playing = true;
     }
     bool Playing() const override { return playing; }
-    void StopMusic() override { playing = false; }
+    void Stop() override { playing = false; }
 
     std::string file;
     int plays = 0;

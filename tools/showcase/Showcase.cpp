@@ -25,7 +25,7 @@ Showcase::~Showcase() = default;
 
 bool Showcase::Load(const std::string& folder) {
     backBuffer_ = std::make_unique<Surface>();
-    if (!backBuffer_->Create(display_->ddObj(), 800, 600, false)) {
+    if (!backBuffer_->Create(display_->Device(), 800, 600, false)) {
         error_ = "Error creating back buffer surface";
         return false;
     }
@@ -34,13 +34,13 @@ bool Showcase::Load(const std::string& folder) {
         error_ = "Error loading " + Path(folder, "blueyellow640.bmp");
         return false;
     }
-    backBuffer_->BltFast(0, 0, backdrop_->Sdl(), backdrop_->SurfaceRect());
+    backBuffer_->CopyAt(0, 0, backdrop_->Sdl(), backdrop_->Bounds());
     for (size_t i = 0; i < kBalls; ++i) {
         const char letter = static_cast<char>(kLetters[i] - 'A' + 'a');
         const std::string sheet = Path(folder, std::string(1, letter) + " animated.bmp");
         balls_[i] = std::make_unique<Sprite>();
         balls_[i]->Create(display_);
-        if (!balls_[i]->LoadFromFile(sheet, 40, 40, 9, 18)) {
+        if (!balls_[i]->Load(sheet, 40, 40, 9, 18)) {
             error_ = "Error loading " + sheet;
             return false;
         }
@@ -84,10 +84,10 @@ void Showcase::MoveBall(size_t index) {
 
 void Showcase::Step(int32_t frameNumber) {
     const SdlSurface& background = backdrop_->Sdl();
-    backBuffer_->BltFast(0, 0, background, Rect{0, 0, 400, 60});
+    backBuffer_->CopyAt(0, 0, background, Rect{0, 0, 400, 60});
     for (const auto& ball : balls_) {
         const Rect under{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40};
-        backBuffer_->BltFast(under.Left, under.Top, background, under);
+        backBuffer_->CopyAt(under.Left, under.Top, background, under);
     }
     for (size_t i = 0; i < kBalls; ++i) {
         MoveBall(i);
@@ -97,5 +97,5 @@ void Showcase::Step(int32_t frameNumber) {
     backBuffer_->DrawText(60, 0, std::to_string(frameNumber * 7));
     backBuffer_->DrawText(0, 20, "WORDS:");
     backBuffer_->DrawText(60, 20, std::to_string(frameNumber / 30));
-    display_->Draw(*backBuffer_, backBuffer_->SurfaceRect());
+    display_->Draw(*backBuffer_, backBuffer_->Bounds());
 }

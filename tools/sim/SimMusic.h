@@ -22,8 +22,8 @@ class SilentPerformance : public MusicPlayer {
 
 class EndlessTrack final : public Track {
   public:
-    bool LoadMusic(MusicPlayer&, const std::string&) override { return true; }
-    void PlayMusic() override {}
+    bool Load(MusicPlayer&, const std::string&) override { return true; }
+    void Play() override {}
     bool Playing() const override { return true; }
-    void StopMusic() override {}
+    void Stop() override {}
 };
