@@ -1,10 +1,9 @@
 #include "tools/sim/SimReport.h"
 
-#include <cstdint>
 #include <sstream>
 
-#include "game/FormMain.h"
-#include "display/Sprite.h"
+#include "rules/GameState.h"
+#include "rules/Geometry.h"
 
 namespace {
 
@@ -12,62 +11,60 @@ std::string Quoted(char letter) {
     std::string text = "\"";
     if (letter >= 'A' && letter <= 'Z') {
         text += letter;
-    } else if (letter != FormMain::kEmptyCell) {
+    } else if (letter != Board::kEmpty) {
         text += "?";  // never a letter the game makes
     }
     return text + "\"";
 }
 
-void WriteQueue(std::ostringstream& out, const FormMain& form) {
+void WriteQueue(std::ostringstream& out, const GameState& state) {
     out << "[";
-    for (int entry = 0; entry < FormMain::kQueueEntries && form.BallQueue[entry] != -1; ++entry) {
-        out << (entry > 0 ? ", " : "") << form.BallQueue[entry];
+    for (int entry = 0; entry < BallQueue::kEntries && state.queue.At(entry) != -1; ++entry) {
+        out << (entry > 0 ? ", " : "") << state.queue.At(entry);
     }
     out << "]";
 }
 
-void WriteBoard(std::ostringstream& out, const FormMain& form) {
+void WriteBoard(std::ostringstream& out, const GameState& state) {
     out << "[";
-    for (int row = 0; row < FormMain::kRows; ++row) {
+    for (int row = 0; row < Geometry::kRows; ++row) {
         std::string line;
-        for (int column = 0; column < FormMain::kColumns; ++column) {
-            const char cell = form.Board[column][row];
-            line += cell == FormMain::kEmptyCell ? '.' : cell;
+        for (int column = 0; column < Geometry::kColumns; ++column) {
+            const char cell = state.board.Letter(column, row);
+            line += cell == Board::kEmpty ? '.' : cell;
         }
         out << (row > 0 ? ", " : "") << "\"" << line << "\"";
     }
     out << "]";
 }
 
-void WriteBall(std::ostringstream& out, const FormMain& form, int32_t slot) {
-    const Sprite* ball = form.Balls[slot].get();
-    out << "[" << form.BallState[slot] << ", " << Quoted(form.BallLetter[slot]);
-    if (ball != nullptr) {
-        out << ", " << ball->x() << ", " << ball->Y() << ", " << ball->SpeedX() << ", "
-            << ball->SpeedY() << ", " << ball->CurrentFrame();
+void WriteBall(std::ostringstream& out, const Ball& ball) {
+    out << "[" << ball.state << ", " << Quoted(ball.letter);
+    if (ball.made) {
+        out << ", " << ball.x << ", " << ball.y << ", " << ball.speedX << ", " << ball.speedY
+            << ", " << ball.frame;
     } else {
         out << ", 0, 0, 0, 0, 0";
     }
-    out << ", " << form.BallSpin[slot] << ", " << form.BallParkX[slot] << ", "
-        << form.BallParkY[slot] << "]";
+    out << ", " << ball.spin << ", " << ball.parkX << ", " << ball.parkY << "]";
 }
 
 }  // namespace
 
-std::string FrameReport(const FormMain& form) {
+std::string FrameReport(const GameState& state) {
     std::ostringstream out;
-    out << "{\"t\": " << form.GameClock.Elapsed << ", \"score\": " << form.Score
-        << ", \"words\": " << form.WordCount << ", \"interval\": " << form.SpawnInterval
-        << ", \"active\": " << form.ActiveBall << ", \"last\": " << form.LastBall
-        << ", \"paused\": " << (form.Paused ? 1 : 0) << ", \"over\": " << (form.GameOver ? 1 : 0)
+    out << "{\"t\": " << state.clock.elapsed << ", \"score\": " << state.score
+        << ", \"words\": " << state.wordCount << ", \"interval\": " << state.spawnInterval
+        << ", \"active\": " << state.activeBall << ", \"last\": " << state.lastBall
+        << ", \"paused\": " << (state.paused ? 1 : 0) << ", \"over\": " << (state.gameOver ? 1 : 0)
         << ", \"queue\": ";
-    WriteQueue(out, form);
+    WriteQueue(out, state);
     out << ", \"board\": ";
-    WriteBoard(out, form);
+    WriteBoard(out, state);
     out << ", \"balls\": [";
-    for (int32_t slot = 0; slot <= form.LastBall && slot < FormMain::kBallSlots; ++slot) {
+    for (int32_t slot = 0; slot <= state.lastBall && slot < GameState::kSlots; ++slot) {
         out << (slot > 0 ? ", " : "");
-        WriteBall(out, form, slot);
+        WriteBall(out, state.balls[slot]);
     }
     out << "]}";
     return out.str();

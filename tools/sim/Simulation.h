@@ -5,22 +5,24 @@
 
 #include "tools/sim/SimOptions.h"
 
-class FormMain;
+class Game;
 
-// One simulated game: the real game window's start-up and main loop on the simulator's
-// host, a report line after every Nth frame and a last line when the run ends.
+// One simulated game: the rules' start-up checks and turns on a virtual clock that moves
+// 1 ms a turn, the keys of the script handed over after the turn of their time, a report
+// line after every Nth frame and a last line when the run ends. The jump log and the
+// board dump are written to the data folder.
 class Simulation final {
   public:
     Simulation(const SimOptions& options, std::ostream& out, std::ostream& messages);
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    // Runs to the end; returns the exit status: 0 when EndGame ran or the last turn asked
-    // for was reached, 1 when a failure stopped the game in any other way.
+    // Runs to the end; returns the exit status: 0 when the game ended or the last turn
+    // asked for was reached, 1 when it could not start.
     int Run();
 
-    // Optional: called after every frame with the game window (tests look at the state).
-    std::function<void(const FormMain&)> onFrame;
+    // Optional: called after every frame with the game (tests look at the state).
+    std::function<void(const Game&)> onFrame;
 
   private:
     const SimOptions& options_;

@@ -1,4 +1,4 @@
-#include "game/FieldReader.h"
+#include "rules/FieldReader.h"
 
 #include <utility>
 

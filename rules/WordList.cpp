@@ -1,4 +1,4 @@
-#include "game/WordList.h"
+#include "rules/WordList.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/FieldReader.h"
+#include "rules/FieldReader.h"
 
 namespace {
 
