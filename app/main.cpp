@@ -1,12 +1,10 @@
-// The program's entry point: SDL, the game window's launcher, and the title menu. The
-// program runs until its last window has closed.
+// The program's entry point: SDL, then the app's loop of screens until the last window
+// has closed.
 #include <SDL.h>
 
 #include <exception>
 
-#include "screens/HelpWindow.h"
-#include "screens/TitleMenu.h"
-#include "app/GameLauncher.h"
+#include "app/App.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SdlRuntime.h"
 #include "toolkit/Toolkit.h"
@@ -16,13 +14,8 @@ namespace {
 void RunProgram() {
     SdlRuntime sdl;
     {
-        GameLauncher launcher;
-        HelpWindow help;
-        TitleMenu menu(help, [&launcher] { launcher.PlayGame(); });
-        launcher.SetUnloadHooks(TitleMenu::CommitGameScore, [&menu] { menu.Show(); });
-        menu.Show();
-        // A game window left open after a failed start-up keeps the program going.
-        Toolkit::Run([&launcher] { return launcher.GameWindowOpen(); });
+        App app;
+        app.Run();
     }
     Toolkit::Shutdown();
 }

@@ -12,10 +12,6 @@ namespace {
 // look ragged; linear filtering keeps them smooth and still clearly legible.
 constexpr const char* kScaleQuality = "linear";
 
-int32_t DepthFor(int32_t bitsPerPixel) {
-    return (bitsPerPixel >= 1 && bitsPerPixel <= 32) ? bitsPerPixel : 32;
-}
-
 }  // namespace
 
 Display::Display() : device_(std::make_unique<DisplayDevice>()) {}
@@ -24,21 +20,15 @@ Display::~Display() {
     ReleasePresenter();
 }
 
-bool Display::Startup(WindowHandle window, int32_t width, int32_t height, int32_t bitsPerPixel,
-                             bool fullScreen) {
-    windowHandle_ = window;
+bool Display::Startup(WindowHandle window, int32_t width, int32_t height, bool fullScreen) {
+    window_ = window;
     ReleasePresenter();
-    exclusive_ = fullScreen;
-    fullscreen_ = fullScreen;
-    if (fullScreen) {
-        modeBpp_ = DepthFor(bitsPerPixel);
-        device_->SetBitsPerPixel(modeBpp_);
-    }
+    fullScreen_ = fullScreen;
     primary_ = std::make_unique<Surface>();
-    if (!primary_->Create(device_.get(), width, height, true)) {
+    if (!primary_->Create(device_.get(), width, height)) {
         return false;
     }
-    if (windowHandle_ != nullptr) {
+    if (window_ != nullptr) {
         // The renderer comes first: making it may rebuild the window, which would lose
         // a full-screen placement made before.
         if (!MakePresenter(width, height)) {
@@ -50,8 +40,8 @@ bool Display::Startup(WindowHandle window, int32_t width, int32_t height, int32_
             EnterDesktopFullScreen();
         }
     }
+    // The primary surface is the only clipped one: whatever hangs over its edge is trimmed.
     primary_->SetClipped(true);
-    clipperAttached_ = true;
     return true;
 }
 
@@ -63,22 +53,22 @@ void Display::EnterDesktopFullScreen() {
         return;  // a second Startup keeps the place saved by the first
     }
     desktopTaken_ = true;
-    SDL_GetWindowPosition(windowHandle_, &savedWindow_.Left, &savedWindow_.Top);
+    SDL_GetWindowPosition(window_, &savedWindow_.Left, &savedWindow_.Top);
     int w = 0;
     int h = 0;
-    SDL_GetWindowSize(windowHandle_, &w, &h);
+    SDL_GetWindowSize(window_, &w, &h);
     savedWindow_.Right = savedWindow_.Left + w;
     savedWindow_.Bottom = savedWindow_.Top + h;
-    savedBordered_ = (SDL_GetWindowFlags(windowHandle_) & SDL_WINDOW_BORDERLESS) == 0;
+    savedBordered_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_BORDERLESS) == 0;
     SDL_Rect bounds;
-    const int displayIndex = SDL_GetWindowDisplayIndex(windowHandle_);
+    const int displayIndex = SDL_GetWindowDisplayIndex(window_);
     if (displayIndex >= 0 && SDL_GetDisplayBounds(displayIndex, &bounds) == 0) {
-        SDL_SetWindowBordered(windowHandle_, SDL_FALSE);
-        SDL_SetWindowPosition(windowHandle_, bounds.x, bounds.y);
-        SDL_SetWindowSize(windowHandle_, bounds.w, bounds.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
     }
-    SDL_SetWindowFullscreen(windowHandle_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_RaiseWindow(windowHandle_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_RaiseWindow(window_);
 }
 
 // Gives the desktop back: the window returns to where and how it was before.
@@ -87,15 +77,15 @@ void Display::LeaveDesktopFullScreen() {
         return;
     }
     desktopTaken_ = false;
-    SDL_SetWindowFullscreen(windowHandle_, 0);
-    SDL_SetWindowSize(windowHandle_, savedWindow_.Right - savedWindow_.Left,
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, savedWindow_.Right - savedWindow_.Left,
                       savedWindow_.Bottom - savedWindow_.Top);
-    SDL_SetWindowPosition(windowHandle_, savedWindow_.Left, savedWindow_.Top);
-    SDL_SetWindowBordered(windowHandle_, savedBordered_ ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowPosition(window_, savedWindow_.Left, savedWindow_.Top);
+    SDL_SetWindowBordered(window_, savedBordered_ ? SDL_TRUE : SDL_FALSE);
 }
 
 bool Display::MakePresenter(int32_t width, int32_t height) {
-    renderer_ = SDL_CreateRenderer(windowHandle_, -1, 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
         return false;
     }
@@ -122,44 +112,23 @@ void Display::ReleasePresenter() {
 }
 
 void Display::Shutdown() {
-    // Asked for whatever Startup did, also after a windowed start.
-    ++restoreCount_;
-    exclusive_ = false;
-    if (windowHandle_ != nullptr) {
+    // Counted also after a windowed start, which has no desktop to give back.
+    ++shutdownCount_;
+    if (window_ != nullptr) {
         LeaveDesktopFullScreen();
     }
-    fullscreen_ = false;
+    fullScreen_ = false;
     // The window may be destroyed soon after: its renderer must not outlive it.
     ReleasePresenter();
 }
 
-Rect Display::ScreenRect() {
-    if (windowHandle_ != nullptr) {
-        int x = 0;
-        int y = 0;
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowPosition(windowHandle_, &x, &y);
-        SDL_GetWindowSize(windowHandle_, &w, &h);
-        windowRect_ = Rect{x, y, x + w, y + h};
-    } else if (primary_ != nullptr) {
-        windowRect_ = primary_->Bounds();
-    }
-    return windowRect_;
-}
-
-void Display::Draw(const Surface& source, const Rect& srcRect) {
-    Copy(source.Sdl(), srcRect);
-}
-
-void Display::Copy(const SdlSurface& source, const Rect& srcRect) {
+void Display::Draw(const Surface& source, const Rect& sourceRect) {
     if (primary_ == nullptr || !primary_->Sdl()) {
         return;
     }
-    ScreenRect();
     // The primary surface is the window's own logical picture (the renderer scales it
     // onto the screen), so the window's area on it is the whole primary surface.
-    primary_->Copy(primary_->Bounds(), source, srcRect);
+    primary_->Copy(primary_->Bounds(), source.Sdl(), sourceRect);
     Present();
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "display/SdlSurface.h"
 #include "display/Rect.h"
 #include "display/WindowHandle.h"
 
@@ -12,11 +11,11 @@ class DisplayDevice;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// The display: takes over the screen for the game window and presents a finished
-// picture. Full screen never switches the monitor's mode: the window goes to desktop
-// full screen and an 800 x 600 logical picture is scaled onto it, aspect kept.
-// With a null window handle the display lives in memory only (simulator, tests): the
-// primary surface is an ordinary surface and Draw copies into it.
+// The display: keeps the primary surface, the finished picture, and shows it in the game
+// window. Full screen never switches the monitor's mode: the window goes to desktop full
+// screen and the logical picture is scaled onto it, aspect kept. With a null window the
+// display lives in memory only (simulator, tests): Draw then only copies into the primary
+// surface.
 class Display final {
   public:
     Display();
@@ -24,24 +23,26 @@ class Display final {
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    bool Startup(WindowHandle window, int32_t width, int32_t height, int32_t bitsPerPixel,
-                 bool fullScreen);
+    // Makes a width x height primary surface and, with a window, the renderer that shows
+    // it. False when either cannot be made; the primary surface is then empty.
+    bool Startup(WindowHandle window, int32_t width, int32_t height, bool fullScreen);
+    // Gives the desktop back after a full-screen start and lets go of the renderer, which
+    // must not outlive the window.
     void Shutdown();
-    void Copy(const SdlSurface& source, const Rect& srcRect);
-    void Draw(const Surface& source, const Rect& srcRect);
+    // Copies sourceRect of source over the whole primary surface, black included, and
+    // shows the result in the window.
+    void Draw(const Surface& source, const Rect& sourceRect);
 
-    const void* DXObj() const { return this; }
+    // What surfaces are created on; there for as long as the display.
     DisplayDevice* Device() const { return device_.get(); }
-    Rect ScreenRect();
-
-    // Ours: what Startup asked of the screen, and the primary surface (for tests).
-    int32_t DisplayModeBitsPerPixel() const { return modeBpp_; }
-    bool FullScreen() const { return fullscreen_; }
-    bool CooperationExclusive() const { return exclusive_; }
-    int32_t RestoreDisplayModeCount() const { return restoreCount_; }
+    // Null before Startup.
     Surface* Primary() const { return primary_.get(); }
     // Whether Draw also shows the picture in the window (a renderer is live).
     bool Presenting() const { return renderer_ != nullptr; }
+    // Whether the last Startup asked for full screen and no Shutdown came since.
+    bool FullScreen() const { return fullScreen_; }
+    // How many times Shutdown ran: the game must give the desktop back on every way out.
+    int32_t RestoreDisplayModeCount() const { return shutdownCount_; }
 
   private:
     void EnterDesktopFullScreen();
@@ -52,13 +53,9 @@ class Display final {
 
     std::unique_ptr<DisplayDevice> device_;
     std::unique_ptr<Surface> primary_;
-    WindowHandle windowHandle_ = nullptr;
-    Rect windowRect_{};
-    bool clipperAttached_ = false;
-    int32_t modeBpp_ = 0;
-    bool fullscreen_ = false;
-    bool exclusive_ = false;
-    int32_t restoreCount_ = 0;
+    WindowHandle window_ = nullptr;
+    bool fullScreen_ = false;
+    int32_t shutdownCount_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     Rect savedWindow_{};  // the window's place before full screen, to give back

@@ -34,8 +34,3 @@ bool DisplayWindow::CloseRequested() {
     }
     return close;
 }
-
-bool DisplayWindow::IsDesktopFullScreen() const {
-    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-                                     SDL_WINDOW_FULLSCREEN_DESKTOP;
-}

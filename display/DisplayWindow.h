@@ -21,9 +21,6 @@ class DisplayWindow final {
     // Handles pending events; true once the user asked to close (window close or Escape).
     bool CloseRequested();
 
-    // The window's current full-screen-desktop flag, as the window system reports it.
-    bool IsDesktopFullScreen() const;
-
   private:
     WindowHandle window_ = nullptr;
     bool videoStarted_ = false;

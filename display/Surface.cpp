@@ -5,7 +5,6 @@
 #include "display/DisplayDevice.h"
 #include "display/PixelCopy.h"
 #include "display/TextRenderer.h"
-#include "display/Display.h"
 
 namespace {
 
@@ -39,8 +38,7 @@ void ClearUnusedByte(SDL_Surface* surface) {
 Surface::Surface() = default;
 Surface::~Surface() = default;
 
-bool Surface::Create(DisplayDevice* device, int32_t width, int32_t height,
-                           bool primary) {
+bool Surface::Create(DisplayDevice* device, int32_t width, int32_t height) {
     if (device == nullptr || width <= 0 || height <= 0) {
         return false;
     }
@@ -49,19 +47,11 @@ bool Surface::Create(DisplayDevice* device, int32_t width, int32_t height,
         return false;
     }
     surface_ = Own(made);
-    descWidth_ = width;
-    descHeight_ = height;
-    surfaceRect_ = Rect{0, 0, width, height};
-    // Only the primary surface has a clipper; the display attaches it after Create.
     clipped_ = false;
-    (void)primary;
     return true;
 }
 
-bool Surface::Load(Display& ddraw, const std::string& file) {
-    if (ddraw.Device() == nullptr) {
-        return false;
-    }
+bool Surface::Load(const std::string& file) {
     SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
     if (loaded == nullptr) {
         return false;
@@ -73,36 +63,29 @@ bool Surface::Load(Display& ddraw, const std::string& file) {
     }
     ClearUnusedByte(converted);
     surface_ = Own(converted);
-    descWidth_ = converted->w;
-    descHeight_ = converted->h;
-    surfaceRect_ = Rect{0, 0, descWidth_, descHeight_};
     return true;
 }
 
-void Surface::Copy(const Rect& dstRect, const SdlSurface& source,
-                        const Rect& srcRect) {
+void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect) {
     Copy(dstRect, source, srcRect, false);
 }
 
-void Surface::CopyKeyed(const Rect& dstRect, const SdlSurface& source,
-                             const Rect& srcRect) {
+void Surface::CopyKeyed(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect) {
     Copy(dstRect, source, srcRect, true);
 }
 
-void Surface::CopyAt(int32_t x, int32_t Y, const SdlSurface& source,
-                            const Rect& srcRect) {
+void Surface::CopyAt(int32_t x, int32_t y, const SdlSurface& source, const Rect& srcRect) {
     // Computed in 64 bits: a far-off position must be refused, not wrap round into range.
     const int64_t right = int64_t{x} + (int64_t{srcRect.Right} - srcRect.Left);
-    const int64_t bottom = int64_t{Y} + (int64_t{srcRect.Bottom} - srcRect.Top);
+    const int64_t bottom = int64_t{y} + (int64_t{srcRect.Bottom} - srcRect.Top);
     if (right > INT32_MAX || bottom > INT32_MAX) {
         return;
     }
-    Copy(Rect{x, Y, static_cast<int32_t>(right), static_cast<int32_t>(bottom)}, source, srcRect,
+    Copy(Rect{x, y, static_cast<int32_t>(right), static_cast<int32_t>(bottom)}, source, srcRect,
          false);
 }
 
-void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect,
-                         bool keyed) {
+void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect, bool keyed) {
     if (!surface_ || !source) {
         return;
     }
@@ -116,8 +99,8 @@ void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& sr
     if (clipped_) {
         visible = PixelCopy::ClipRect(dstRect, surface_->w, surface_->h);
     } else if (!PixelCopy::RectInside(dstRect, surface_->w, surface_->h)) {
-        // Kept on purpose: without a clipper a copy that does not fit is refused whole,
-        // not trimmed, and nobody is told (docs/QUIRKS.md, Pictures and display).
+        // Kept on purpose: onto an unclipped surface a copy that does not fit is refused
+        // whole, not trimmed, and nobody is told (docs/QUIRKS.md, Pictures and display).
         return;
     }
     PixelCopy::Copy(surface_.get(), dstRect, visible, source.get(), srcRect, keyed);
@@ -129,17 +112,18 @@ void Surface::Fill(uint32_t color) {
     }
 }
 
-void Surface::DrawText(int32_t x, int32_t Y, const std::string& text) {
+void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
     if (surface_) {
-        TextRenderer::Draw(surface_.get(), x, Y, text);
+        TextRenderer::Draw(surface_.get(), x, y, text);
     }
 }
 
 int32_t Surface::Width() const {
-    return descWidth_;
+    return surface_ ? surface_->w : 0;
 }
+
 int32_t Surface::Height() const {
-    return descHeight_;
+    return surface_ ? surface_->h : 0;
 }
 
 uint32_t Surface::PixelAt(int32_t x, int32_t y) const {

@@ -11,10 +11,6 @@
 namespace TextRenderer {
 namespace {
 
-// Dark navy on the pale score panel: strong contrast, and never the colour key.
-constexpr uint8_t kRed = 0x10;
-constexpr uint8_t kGreen = 0x20;
-constexpr uint8_t kBlue = 0x70;
 // Two lines of the score panel sit 20 pixels apart, and "SCORE:" must end, with a small
 // gap, before the number at x = 60: the size is brought down until the label fits.
 constexpr int kLargestSize = 15;
@@ -85,12 +81,16 @@ TTF_Font* TheFont() {
     return holder.Font();
 }
 
+// One channel (the byte at shift) of the text colour laid over the pixel under it.
+uint32_t BlendChannel(uint32_t under, uint32_t alpha, int shift) {
+    const uint32_t ink = (kColour >> shift) & 0xFF;
+    const uint32_t old = (under >> shift) & 0xFF;
+    return ((ink * alpha + old * (255 - alpha)) / 255) << shift;
+}
+
 uint32_t Blend(uint32_t under, uint32_t alpha) {
-    const uint32_t inverse = 255 - alpha;
-    const uint32_t r = (kRed * alpha + ((under >> 16) & 0xFF) * inverse) / 255;
-    const uint32_t g = (kGreen * alpha + ((under >> 8) & 0xFF) * inverse) / 255;
-    const uint32_t b = (kBlue * alpha + (under & 0xFF) * inverse) / 255;
-    return (r << 16) | (g << 8) | b;
+    return BlendChannel(under, alpha, 16) | BlendChannel(under, alpha, 8) |
+           BlendChannel(under, alpha, 0);
 }
 
 // Blends the coverage of an 8-bit glyph image onto dst, clipped to dst.
@@ -115,37 +115,20 @@ void BlendCoverage(SDL_Surface* dst, int32_t x, int32_t y, const SDL_Surface* co
 
 }  // namespace
 
-bool Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text) {
+void Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text) {
     TTF_Font* font = TheFont();
     if (font == nullptr || dst == nullptr || text.empty()) {
-        return false;
+        return;
     }
     // The anti-aliased 8-bit rendering gives each pixel's coverage in its palette index
     // (0 background .. 255 full ink), which is all the blend needs.
     SDL_Surface* glyphs = TTF_RenderUTF8_Shaded(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                 SDL_Color{0, 0, 0, 255});
     if (glyphs == nullptr) {
-        return false;
+        return;
     }
     BlendCoverage(dst, x, y, glyphs);
     SDL_FreeSurface(glyphs);
-    return true;
-}
-
-void Measure(const std::string& text, int32_t& width, int32_t& height) {
-    width = 0;
-    height = 0;
-    TTF_Font* font = TheFont();
-    int w = 0;
-    int h = 0;
-    if (font != nullptr && !text.empty() && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) {
-        width = w;
-        height = h;
-    }
-}
-
-uint32_t Colour() {
-    return (uint32_t{kRed} << 16) | (uint32_t{kGreen} << 8) | kBlue;
 }
 
 }  // namespace TextRenderer

@@ -10,14 +10,12 @@ struct SDL_Surface;
 // of the backdrop. Text is blended by its coverage and clipped to the surface.
 namespace TextRenderer {
 
-// Draws text with its top-left corner at (x, y). False when no font could be opened at
-// all (then nothing is drawn) or the text is empty.
-bool Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text);
+// The text colour, 0x00RRGGBB: dark navy on the pale score panel, strong contrast, and
+// never the colour key.
+constexpr uint32_t kColour = 0x00102070u;
 
-// The pixel size of text as Draw would draw it; (0, 0) without a font.
-void Measure(const std::string& text, int32_t& width, int32_t& height);
-
-// The text colour, 0x00RRGGBB.
-uint32_t Colour();
+// Draws text with its top-left corner at (x, y). Nothing is drawn when the text is empty
+// or no font could be opened at all.
+void Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text);
 
 }  // namespace TextRenderer

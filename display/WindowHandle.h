@@ -1,7 +1,7 @@
 #pragma once
 
-// A window as the display and the music service see it. It names a real SDL window;
-// a null handle stands for "no window" (the headless simulator and the tests), and the
-// services then work in memory only.
+// A window, named without including SDL. It is a real SDL window; a null handle stands
+// for "no window" (the headless simulator and the tests), and the display then works in
+// memory only.
 struct SDL_Window;
 using WindowHandle = SDL_Window*;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "music/RiffMidi.h"
+#include "music/StandardMidi.h"
 
 std::optional<MidiSource> MidiSource::FromFile(const std::string& path) {
     std::error_code error;
@@ -29,15 +30,13 @@ std::optional<MidiSource> MidiSource::FromBytes(std::vector<uint8_t> bytes) {
         }
         smf = *inner;
     }
-    auto summary = ScanStandardMidi(smf);
-    if (!summary) {
+    if (!IsStandardMidi(smf)) {
         return std::nullopt;
     }
     MidiSource source;
     source.smfOffset_ = static_cast<size_t>(smf.data() - bytes.data());
     source.smfSize_ = smf.size();
     source.bytes_ = std::move(bytes);
-    source.summary_ = std::move(*summary);
     return source;
 }
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "music/StandardMidi.h"
-
 // A music file read into memory and checked: a Standard MIDI File as it is, or the one
 // inside a RIFF MIDI wrapper. No SDL here.
 class MidiSource final {
@@ -23,7 +21,6 @@ class MidiSource final {
 
     // The Standard MIDI File itself (inside the wrapper, for a RIFF file).
     std::span<const uint8_t> Smf() const;
-    const MidiSummary& Summary() const { return summary_; }
 
   private:
     MidiSource() = default;
@@ -31,5 +28,4 @@ class MidiSource final {
     std::vector<uint8_t> bytes_;
     size_t smfOffset_ = 0;
     size_t smfSize_ = 0;
-    MidiSummary summary_;
 };

@@ -10,9 +10,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 2048;
-// The performance's music time runs at 768 ticks to the quarter note; with no piece
-// setting a tempo that is 120 quarter notes a minute, 1536 ticks a second.
-constexpr int64_t kMusicTicksPerSecond = 768 * 2;
 
 }  // namespace
 
@@ -22,14 +19,14 @@ MusicPlayer::~MusicPlayer() {
     if (!started_) {
         return;
     }
-    // SDL_mixer's decoders stay loaded (no Mix_Quit): a track may outlive its performance,
+    // SDL_mixer's decoders stay loaded (no Mix_Quit): a track may outlive its player,
     // and freeing its piece needs the decoder that made it.
     Mix_HaltMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MusicPlayer::Startup(WindowHandle) {
+bool MusicPlayer::Startup() {
     if (started_) {
         return true;
     }
@@ -41,7 +38,6 @@ bool MusicPlayer::Startup(WindowHandle) {
         return false;
     }
     started_ = true;
-    startTick_ = SDL_GetTicks();
     return true;
 }
 
@@ -51,17 +47,4 @@ void MusicPlayer::Volume(int32_t value) {
     }
     volume_ = value;
     Mix_VolumeMusic(MixerVolumeFromHundredthsOfDb(value));
-}
-
-int32_t MusicPlayer::ClockTime() const {
-    return started_ ? static_cast<int32_t>(SDL_GetTicks() - startTick_) : 0;
-}
-
-int32_t MusicPlayer::MusicTime() const {
-    return static_cast<int32_t>(int64_t{ClockTime()} * kMusicTicksPerSecond / 1000);
-}
-
-int32_t MusicPlayer::LatencyTime() const {
-    // What is written now is heard one output buffer later.
-    return ClockTime() + kBufferSamples * 1000 / kSampleRate;
 }

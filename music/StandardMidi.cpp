@@ -1,12 +1,8 @@
 #include "music/StandardMidi.h"
 
-#include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace {
-
-constexpr int64_t kMusicTimePerQuarter = 768;
 
 // A cursor over one chunk's bytes; every read checks the end.
 class ByteReader {
@@ -36,17 +32,12 @@ class ByteReader {
         }
         return false;
     }
-    bool Take(uint32_t count, std::span<const uint8_t>& out) {
+    bool Skip(uint32_t count) {
         if (count > bytes_.size() - at_) {
             return false;
         }
-        out = bytes_.subspan(at_, count);
         at_ += count;
         return true;
-    }
-    bool Skip(uint32_t count) {
-        std::span<const uint8_t> skipped;
-        return Take(count, skipped);
     }
 
   private:
@@ -67,16 +58,10 @@ int DataBytesOf(uint8_t status) {
     return (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
 }
 
-struct TrackScan {
-    uint32_t endTick = 0;
-    std::string name;
-};
-
 // Walks the events of one track chunk; false when an event is cut off or cannot appear
 // in a file (system common and real-time messages, a data byte with no running status).
-bool ScanTrack(std::span<const uint8_t> chunk, TrackScan& scan) {
+bool TrackIsWellFormed(std::span<const uint8_t> chunk) {
     ByteReader reader(chunk);
-    uint64_t tick = 0;
     uint8_t running = 0;
     while (!reader.AtEnd()) {
         uint32_t delta = 0;
@@ -84,16 +69,11 @@ bool ScanTrack(std::span<const uint8_t> chunk, TrackScan& scan) {
         if (!reader.VarLen(delta) || !reader.Byte(first)) {
             return false;
         }
-        tick += delta;
         if (first == 0xFF) {
             uint8_t type = 0;
             uint32_t length = 0;
-            std::span<const uint8_t> text;
-            if (!reader.Byte(type) || !reader.VarLen(length) || !reader.Take(length, text)) {
+            if (!reader.Byte(type) || !reader.VarLen(length) || !reader.Skip(length)) {
                 return false;
-            }
-            if (type == 0x03 && scan.name.empty()) {
-                scan.name.assign(text.begin(), text.end());
             }
             if (type == 0x2F) {
                 break;  // end of track: whatever follows is not played
@@ -125,69 +105,44 @@ bool ScanTrack(std::span<const uint8_t> chunk, TrackScan& scan) {
             return false;
         }
     }
-    scan.endTick =
-        static_cast<uint32_t>(std::min<uint64_t>(tick, std::numeric_limits<uint32_t>::max()));
     return true;
 }
 
 }  // namespace
 
-std::optional<MidiSummary> ScanStandardMidi(std::span<const uint8_t> smf) {
+bool IsStandardMidi(std::span<const uint8_t> smf) {
     constexpr size_t kHeader = 8;
     if (smf.size() < kHeader + 6 || std::memcmp(smf.data(), "MThd", 4) != 0) {
-        return std::nullopt;
+        return false;
     }
     const uint64_t headerLength = ReadBe(smf, 4, 4);
     if (headerLength < 6 || kHeader + headerLength > smf.size()) {
-        return std::nullopt;
+        return false;
     }
-    MidiSummary summary;
-    summary.format = static_cast<uint16_t>(ReadBe(smf, 8, 2));
-    summary.tracks = static_cast<uint16_t>(ReadBe(smf, 10, 2));
-    summary.division = static_cast<int16_t>(ReadBe(smf, 12, 2));
-    if (summary.format > 2 || summary.tracks == 0 || summary.division == 0 ||
-        (summary.format == 0 && summary.tracks != 1)) {
-        return std::nullopt;
+    const uint32_t format = ReadBe(smf, 8, 2);
+    const uint32_t tracks = ReadBe(smf, 10, 2);
+    const uint32_t division = ReadBe(smf, 12, 2);
+    if (format > 2 || tracks == 0 || division == 0 || (format == 0 && tracks != 1)) {
+        return false;
     }
     uint64_t at = kHeader + headerLength;
-    int found = 0;
-    while (found < summary.tracks) {
+    uint32_t found = 0;
+    while (found < tracks) {
         if (at + kHeader > smf.size()) {
-            return std::nullopt;  // fewer track chunks than the header names
+            return false;  // fewer track chunks than the header names
         }
         const size_t header = static_cast<size_t>(at);
         const uint64_t length = ReadBe(smf, header + 4, 4);
         if (at + kHeader + length > smf.size()) {
-            return std::nullopt;
+            return false;
         }
         if (std::memcmp(smf.data() + header, "MTrk", 4) == 0) {
-            TrackScan scan;
-            if (!ScanTrack(smf.subspan(header + kHeader, static_cast<size_t>(length)), scan)) {
-                return std::nullopt;
-            }
-            summary.lengthTicks = std::max(summary.lengthTicks, scan.endTick);
-            if (found == 0) {
-                summary.name = scan.name;
+            if (!TrackIsWellFormed(smf.subspan(header + kHeader, static_cast<size_t>(length)))) {
+                return false;
             }
             ++found;
         }
         at += kHeader + length;  // chunks of other kinds are skipped, as readers must
     }
-    return summary;
-}
-
-int32_t MusicTimeLength(const MidiSummary& summary) {
-    if (summary.division <= 0) {
-        // SMPTE timing: frames per second times ticks per frame is ticks per second;
-        // at the default tempo of 120 beats a minute a quarter note lasts half a second.
-        const int64_t fps = -static_cast<int8_t>(summary.division >> 8);
-        const int64_t perFrame = summary.division & 0xFF;
-        const int64_t perSecond = std::max<int64_t>(1, fps * perFrame);
-        return static_cast<int32_t>(std::min<int64_t>(
-            static_cast<int64_t>(summary.lengthTicks) * kMusicTimePerQuarter * 2 / perSecond,
-            std::numeric_limits<int32_t>::max()));
-    }
-    return static_cast<int32_t>(std::min<int64_t>(
-        static_cast<int64_t>(summary.lengthTicks) * kMusicTimePerQuarter / summary.division,
-        std::numeric_limits<int32_t>::max()));
+    return true;
 }

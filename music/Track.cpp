@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "music/MidiSource.h"
 #include "music/MusicPlayer.h"
@@ -12,45 +12,40 @@ namespace {
 
 // SDL_mixer has one music channel; this is the piece on it, so that a track can tell
 // whether it is its own piece that plays.
-Mix_Music* g_nowPlaying = nullptr;
+Mix_Music* pieceOnTheChannel = nullptr;
 
 }  // namespace
 
-struct Track::Impl {
-    MusicPlayer* dm = nullptr;
-    std::optional<MidiSource> source;  // kept while SDL_mixer holds the piece
+// The loaded piece: SDL_mixer's music, and the file it reads from while it plays.
+struct Track::Piece {
+    std::optional<MidiSource> source;
     Mix_Music* music = nullptr;
-    bool looping = false;
-    std::string name;
 
     void Unload() {
         if (music != nullptr) {
-            if (g_nowPlaying == music) {
+            if (pieceOnTheChannel == music) {
                 Mix_HaltMusic();
-                g_nowPlaying = nullptr;
+                pieceOnTheChannel = nullptr;
             }
             Mix_FreeMusic(music);
             music = nullptr;
         }
         source.reset();
-        name.clear();
     }
 };
 
-Track::Track() : impl_(new Impl) {}
+Track::Track() : piece_(std::make_unique<Piece>()) {}
 
 Track::~Track() {
-    impl_->Unload();
-    delete impl_;
+    piece_->Unload();
 }
 
-bool Track::Load(MusicPlayer& dm, const std::string& file) {
+bool Track::Load(MusicPlayer& player, const std::string& file) {
     if (file.empty()) {
         return false;
     }
-    impl_->dm = &dm;
-    impl_->Unload();
-    if (!dm.Started()) {
+    piece_->Unload();
+    if (!player.Started()) {
         return false;
     }
     auto source = MidiSource::FromFile(file);
@@ -65,47 +60,30 @@ bool Track::Load(MusicPlayer& dm, const std::string& file) {
     if (music == nullptr) {
         return false;  // among others: no soundfont for the synthesiser
     }
-    impl_->music = music;
-    impl_->name = source->Summary().name.empty() ? std::filesystem::path(file).stem().string()
-                                                 : source->Summary().name;
-    impl_->source = std::move(source);
+    piece_->music = music;
+    piece_->source = std::move(source);
     return true;
 }
 
 void Track::Play() {
-    if (impl_->music == nullptr) {
+    if (piece_->music == nullptr) {
         return;
     }
     // A piece that cannot start simply does not play: the playlist then moves on at its
     // next step, and the game goes on without it.
-    if (Mix_PlayMusic(impl_->music, impl_->looping ? -1 : 1) == 0) {
-        g_nowPlaying = impl_->music;
+    if (Mix_PlayMusic(piece_->music, 1) == 0) {
+        pieceOnTheChannel = piece_->music;
     }
 }
 
 bool Track::Playing() const {
-    return impl_->music != nullptr && g_nowPlaying == impl_->music && Mix_PlayingMusic() != 0;
+    return piece_->music != nullptr && pieceOnTheChannel == piece_->music &&
+           Mix_PlayingMusic() != 0;
 }
 
 void Track::Stop() {
-    if (impl_->music != nullptr && g_nowPlaying == impl_->music) {
+    if (piece_->music != nullptr && pieceOnTheChannel == piece_->music) {
         Mix_HaltMusic();
-        g_nowPlaying = nullptr;
+        pieceOnTheChannel = nullptr;
     }
-}
-
-bool Track::Looping() const {
-    return impl_->looping;
-}
-
-void Track::Looping(bool value) {
-    impl_->looping = value;
-}
-
-int32_t Track::Length() const {
-    return impl_->source ? MusicTimeLength(impl_->source->Summary()) : 0;
-}
-
-std::string Track::Name() const {
-    return impl_->name;
 }

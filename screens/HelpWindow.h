@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "toolkit/ControlWindow.h"
 #include "toolkit/Label.h"
@@ -10,17 +11,22 @@
 class HelpWindow final {
   public:
     static constexpr const char* kCaption = "HOW TO PLAY WORDTUMBLER";
-    static constexpr int kLabels = 11;
+    static constexpr size_t kLabels = 11;
+    // Where the rules and the heading stand in Labels.
+    static constexpr size_t kRules = 0;
+    static constexpr size_t kHeading = 1;
 
     HelpWindow();
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
     void Show();
-    ControlWindow& Window() { return form_; }
+    ControlWindow& Window() { return window_; }
 
-    std::array<Label, kLabels> Label1;
+    // In reading order: the rules, the heading, each key followed by what it does, the
+    // pause line.
+    std::array<Label, kLabels> Labels;
 
   private:
-    ControlWindow form_;
+    ControlWindow window_;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "toolkit/Button.h"
@@ -11,53 +10,52 @@
 #include "toolkit/Line.h"
 
 class HelpWindow;
+struct HighScoreTable;
 
 // The title menu: the high-score list, Help, PLAY and EXIT. It is loaded afresh every
 // time it is shown (at start and after every game), and each load reads the high-score
-// file anew. PLAY asks the name, unloads the menu and plays a game through playGame;
-// the game's end commits the score (CommitGameScore) and shows the menu again.
+// file anew into the table. PLAY asks the app for a game: the app's loop sees the request
+// (PlayRequested) and goes on to the name prompt and the game.
 class TitleMenu final {
   public:
     static constexpr const char* kCaption = "Wordtumbler";
     static constexpr int kRows = 9;
-    static constexpr int kLines = 10;
+    static constexpr int kLines = kRows + 1;
 
-    // The name prompt: message and title in, the answer out (empty for Cancel).
-    using AskFunction = std::function<std::string(const std::string& message,
-                                                  const std::string& title, WindowHandle owner)>;
-
-    TitleMenu(HelpWindow& help, std::function<void()> playGame);
+    TitleMenu(HelpWindow& help, HighScoreTable& table);
     TitleMenu(const TitleMenu&) = delete;
     TitleMenu& operator=(const TitleMenu&) = delete;
 
     // Loads (reading the high-score file) and shows the menu.
     void Show();
-    ControlWindow& Window() { return form_; }
+    ControlWindow& Window() { return window_; }
 
-    // The button handlers.
-    void cmdPlay_Click();
-    void Command3_Click();
-    void Command2_Click();
+    // What the buttons do.
+    void Play();
+    void ShowHelp();
+    void Exit();
 
-    // The game window's unload step: the finished game's score enters the table and file.
-    static void CommitGameScore(int32_t score);
+    // Whether PLAY was pressed since the last TakePlayRequest; taking it clears it.
+    bool PlayRequested() const { return playRequested_; }
+    bool TakePlayRequest();
 
-    // The name prompt PLAY uses; the real one unless replaced (tests answer it themselves).
-    AskFunction AskName;
-
-    Button Command3;  // Help
-    Button cmdPlay;   // PLAY
-    Button Command2;  // EXIT
-    Label Label1;            // HIGH SCORES
-    std::array<Label, kRows> LABELSCORE;
-    std::array<Label, kRows> LABELAMOUNT;
-    std::array<Line, kLines> Line1;
+    Button HelpButton;
+    Button PlayButton;
+    Button ExitButton;
+    Label TitleLabel;  // HIGH SCORES
+    // Row by row: the place and the name ("1)  ACE"), and the score.
+    std::array<Label, kRows> NameLabels;
+    std::array<Label, kRows> ScoreLabels;
+    // The white rules, top to bottom: one above the first row, then one below every row.
+    std::array<Line, kLines> Lines;
 
   private:
     void LayOut();
-    void Form_Load();
+    // Fills the rows from the high-score file; runs on every load.
+    void Refill();
 
     HelpWindow& help_;
-    std::function<void()> playGame_;
-    ControlWindow form_;
+    HighScoreTable& table_;
+    bool playRequested_ = false;
+    ControlWindow window_;
 };

@@ -1,19 +1,15 @@
 #include "toolkit/Button.h"
 
 #include "toolkit/FontCache.h"
+#include "toolkit/LayoutUnits.h"
 #include "toolkit/ToolkitColor.h"
 #include "toolkit/ToolkitPaint.h"
-#include "toolkit/LayoutUnits.h"
 
 PixelRect Button::Bounds() const {
-    return {LayoutUnits::ToPixels(Left), LayoutUnits::ToPixels(Top), LayoutUnits::ToPixels(Width),
-            LayoutUnits::ToPixels(Height)};
+    return LayoutUnits::ToPixels(Left, Top, Width, Height);
 }
 
 void Button::Paint(SDL_Surface* target, bool focused) const {
-    if (!Visible) {
-        return;
-    }
     using ToolkitPaint::FillRect;
     PixelRect b = Bounds();
     // The raised look: a light edge top and left, shadows bottom and right; pressed, the

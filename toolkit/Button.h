@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/FontChoice.h"
 #include "toolkit/Control.h"
+#include "toolkit/FontChoice.h"
 
 // A push button with a plain caption. Click runs when the button is pressed with the
 // mouse, or with Enter or Space while it holds the keyboard focus. Buttons take the focus
@@ -16,12 +16,11 @@ class Button final : public Control {
 
     std::string Caption;
     FontChoice Font;
-    int Left = 0;  // twips
+    int Left = 0;  // layout units
     int Top = 0;
     int Width = 1215;
     int Height = 495;
     int TabIndex = 0;
-    bool TabStop = true;
     bool Pressed = false;  // held down by the mouse
     std::function<void()> Click;
 };

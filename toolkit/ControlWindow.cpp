@@ -6,20 +6,12 @@
 
 #include "toolkit/Button.h"
 #include "toolkit/Control.h"
+#include "toolkit/EventPump.h"
+#include "toolkit/LayoutUnits.h"
 #include "toolkit/ToolkitPaint.h"
 #include "toolkit/ToolkitRegistry.h"
-#include "toolkit/LayoutUnits.h"
 
 namespace {
-
-constexpr int kShiftMask = 1;
-constexpr int kCtrlMask = 2;
-constexpr int kAltMask = 4;
-
-int ShiftState(uint16_t mod) {
-    return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
-           ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
-}
 
 void ApplyIcon(SDL_Window* window, IconArt art) {
     constexpr int kSize = 32;
@@ -68,66 +60,44 @@ void ControlWindow::Load() {
     }
 }
 
-void ControlWindow::Show(bool modal) {
+void ControlWindow::Show() {
     Load();
     if (!IsLoaded()) {
         return;
     }
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
-    visible_ = true;
     Refresh();
-    if (!modal) {
+}
+
+void ControlWindow::ShowModal() {
+    Show();
+    if (!IsLoaded()) {
         return;
     }
     ToolkitRegistry::PushModal(this);
-    while (IsLoaded() && visible_) {
+    while (IsLoaded()) {
         EventPump::DoEvents(100);
     }
     ToolkitRegistry::PopModal(this);
 }
 
-void ControlWindow::Hide() {
-    if (IsLoaded()) {
-        SDL_HideWindow(window_);
-    }
-    visible_ = false;
-}
-
-bool ControlWindow::Unload() {
+void ControlWindow::Unload() {
     if (!IsLoaded() || unloading_) {
-        return true;
+        return;
     }
     unloading_ = true;
-    bool cancel = false;
-    if (OnQueryUnload) {
-        OnQueryUnload(cancel);
-    }
-    if (cancel) {
-        unloading_ = false;
-        return false;
-    }
     if (OnUnload) {
         OnUnload();
     }
     CloseWindow();
     unloading_ = false;
-    return true;
-}
-
-PixelRect ControlWindow::ScreenBounds() const {
-    PixelRect r;
-    if (IsLoaded()) {
-        SDL_GetWindowPosition(window_, &r.X, &r.Y);
-        SDL_GetWindowSize(window_, &r.W, &r.H);
-    }
-    return r;
 }
 
 void ControlWindow::OpenWindow() {
     window_ = SDL_CreateWindow(Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               LayoutUnits::ToPixels(ScaleWidth), LayoutUnits::ToPixels(ScaleHeight),
-                               SDL_WINDOW_HIDDEN);
+                               LayoutUnits::ToPixels(InsideWidth),
+                               LayoutUnits::ToPixels(InsideHeight), SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
         SDL_Log("Cannot open the window \"%s\": %s", Caption.c_str(), SDL_GetError());
         return;
@@ -147,17 +117,11 @@ void ControlWindow::CloseWindow() {
     ToolkitRegistry::Unloaded(this);
     SDL_DestroyWindow(window_);
     window_ = nullptr;
-    visible_ = false;
     focused_ = nullptr;
     pressed_ = nullptr;
     for (Button* button : buttons_) {
         button->Pressed = false;
     }
-}
-
-void ControlWindow::SetFocus(Button* button) {
-    focused_ = button;
-    Refresh();
 }
 
 void ControlWindow::Refresh() {
@@ -176,15 +140,9 @@ void ControlWindow::Refresh() {
 }
 
 std::vector<Button*> ControlWindow::TabOrder() const {
-    std::vector<Button*> order;
-    for (Button* button : buttons_) {
-        if (button->Visible && button->TabStop) {
-            order.push_back(button);
-        }
-    }
-    std::stable_sort(
-        order.begin(), order.end(),
-        [](const Button* a, const Button* b) { return a->TabIndex < b->TabIndex; });
+    std::vector<Button*> order = buttons_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Button* a, const Button* b) { return a->TabIndex < b->TabIndex; });
     return order;
 }
 
@@ -196,24 +154,25 @@ void ControlWindow::MoveFocus(int step) {
     auto it = std::find(order.begin(), order.end(), focused_);
     int index = it == order.end() ? 0 : static_cast<int>(it - order.begin());
     int count = static_cast<int>(order.size());
-    SetFocus(order[static_cast<size_t>((index + step + count) % count)]);
+    focused_ = order[static_cast<size_t>((index + step + count) % count)];
+    Refresh();
 }
 
 Button* ControlWindow::ButtonAt(int x, int y) const {
     for (Button* button : buttons_) {
-        if (button->Visible && button->Bounds().Contains(x, y)) {
+        if (button->Bounds().Contains(x, y)) {
             return button;
         }
     }
     return nullptr;
 }
 
-void ControlWindow::PressKey(int keyCode, int shift) {
-    if (KeyPreview && OnKeyDown) {
-        OnKeyDown(keyCode, shift);
+void ControlWindow::PressKey(int keyCode, bool shiftHeld) {
+    if (OnKeyDown && OnKeyDown(keyCode)) {
+        return;
     }
     if (keyCode == SDLK_TAB) {
-        MoveFocus((shift & kShiftMask) != 0 ? -1 : 1);
+        MoveFocus(shiftHeld ? -1 : 1);
     } else if (keyCode == SDLK_RETURN || keyCode == SDLK_KP_ENTER || keyCode == SDLK_SPACE) {
         if (focused_ != nullptr && focused_->Click) {
             // The click may unload this window, or run a whole game and load it anew:
@@ -228,9 +187,7 @@ void ControlWindow::MouseDown(int x, int y) {
     pressed_ = ButtonAt(x, y);
     if (pressed_ != nullptr) {
         pressed_->Pressed = true;
-        if (pressed_->TabStop) {
-            focused_ = pressed_;
-        }
+        focused_ = pressed_;
         Refresh();
     }
 }
@@ -284,7 +241,7 @@ void ControlWindow::HandleEvent(const SDL_Event& event) {
     }
     switch (event.type) {
         case SDL_KEYDOWN:
-            PressKey(event.key.keysym.sym, ShiftState(event.key.keysym.mod));
+            PressKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0);
             break;
         case SDL_TEXTINPUT:
             TypeText(event.text.text);

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/EventPump.h"
-#include "toolkit/Control.h"
+#include "display/WindowHandle.h"
+#include "toolkit/EventSink.h"
 #include "toolkit/ToolkitColor.h"
 #include "toolkit/ToolkitIcons.h"
-#include "display/WindowHandle.h"
 
 class Button;
+class Control;
 
-// A window with controls drawn on it. One ControlWindow object stands for a window that is loaded
-// (its SDL window exists, Load has run), shown or hidden, and unloaded again; loading it
-// again later raises Load anew. The controls are members of the owner and are added once
-// with Add; they are drawn in the order added.
+// A window with controls drawn on it. One ControlWindow object stands for a window that is
+// loaded (its SDL window exists, Load has run), shown, and unloaded again; loading it again
+// later raises OnLoad anew. The controls are members of the owner and are added once with
+// Add; they are drawn in the order added.
 class ControlWindow final : public EventSink {
   public:
     explicit ControlWindow(std::string caption);
@@ -30,49 +30,43 @@ class ControlWindow final : public EventSink {
     // Creates the window (hidden, centred on the screen) and raises OnLoad; nothing when
     // already loaded.
     void Load();
-    // Loads when needed and shows the window. Modal: returns only when the window has
-    // been hidden or unloaded, and meanwhile the other windows take no input.
-    void Show(bool modal = false);
-    void Hide();
-    // Raises OnQueryUnload (which may cancel) and OnUnload, then closes the window.
-    // Returns false when the unload was cancelled.
-    bool Unload();
+    // Loads when needed and shows the window.
+    void Show();
+    // Shows the window and returns only once it has been unloaded; meanwhile the other
+    // windows take no input.
+    void ShowModal();
+    // Raises OnUnload, then closes the window; nothing when it is not loaded.
+    void Unload();
 
     bool IsLoaded() const { return window_ != nullptr; }
-    bool IsVisible() const { return visible_; }
-    WindowHandle Window() const { return window_; }
-    // The window's position on the screen, in pixels (0, 0 when not loaded).
-    PixelRect ScreenBounds() const;
+    WindowHandle Handle() const { return window_; }
 
     Button* Focused() const { return focused_; }
-    void SetFocus(Button* button);
     // Redraws the whole window.
     void Refresh();
 
     // What a key press or a mouse click does to the window; the event handler calls these
-    // and so can a test. keyCode is an SDL keycode, shift the held Shift (1), Ctrl (2)
-    // and Alt (4) keys.
-    void PressKey(int keyCode, int shift);
+    // and so can a test. keyCode is an SDL keycode.
+    void PressKey(int keyCode, bool shiftHeld = false);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
     void TypeText(const std::string& utf8);
 
     void HandleEvent(const SDL_Event& event) override;
 
-    // ---- Design-time properties --------------------------------------------------------
+    // ---- Look --------------------------------------------------------------------------
     std::string Caption;
     uint32_t BackColor = Colors::kButtonFace;
-    int ScaleWidth = 4800;  // the inside area in twips
-    int ScaleHeight = 3600;
+    int InsideWidth = 4800;  // the inside area, in layout units
+    int InsideHeight = 3600;
     std::optional<IconArt> Icon;
-    bool KeyPreview = false;  // OnKeyDown sees every key before the focused button
 
-    // ---- Events ------------------------------------------------------------------------
+    // ---- Handlers ----------------------------------------------------------------------
     std::function<void()> OnLoad;
-    std::function<void(bool& cancel)> OnQueryUnload;
     std::function<void()> OnUnload;
-    // keyCode set to 0 swallows the key.
-    std::function<void(int& keyCode, int shift)> OnKeyDown;
+    // Sees every key before the focused button does; true when it took the key, which
+    // then goes no further.
+    std::function<bool(int keyCode)> OnKeyDown;
     std::function<void(const std::string& utf8)> OnTextInput;
 
   private:
@@ -86,7 +80,6 @@ class ControlWindow final : public EventSink {
     std::vector<Control*> controls_;
     std::vector<Button*> buttons_;
     WindowHandle window_ = nullptr;
-    bool visible_ = false;
     bool unloading_ = false;
     Button* focused_ = nullptr;
     Button* pressed_ = nullptr;

@@ -2,14 +2,7 @@
 
 #include <cstdint>
 
-union SDL_Event;
-
-// Receives the events of one window (keys, text, mouse, window events).
-class EventSink {
-  public:
-    virtual ~EventSink() = default;
-    virtual void HandleEvent(const SDL_Event& event) = 0;
-};
+#include "toolkit/EventSink.h"
 
 // The program's one event queue. Every window registers itself under its SDL window id;
 // DoEvents hands each pending event to the window it belongs to, on this thread. Events

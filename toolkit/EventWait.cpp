@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "toolkit/EventPump.h"
 #include "system/TickCounter.h"
+#include "toolkit/EventPump.h"
 
 namespace {
 

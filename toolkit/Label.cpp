@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/FontCache.h"
-#include "toolkit/ToolkitPaint.h"
 #include "toolkit/LayoutUnits.h"
+#include "toolkit/ToolkitPaint.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ std::vector<std::string> Label::Lines() const {
 }
 
 PixelRect Label::Bounds() const {
-    PixelRect box{LayoutUnits::ToPixels(Left), LayoutUnits::ToPixels(Top), LayoutUnits::ToPixels(Width),
-                  LayoutUnits::ToPixels(Height)};
+    PixelRect box = LayoutUnits::ToPixels(Left, Top, Width, Height);
     if (!AutoSize) {
         return box;
     }
@@ -70,9 +69,6 @@ PixelRect Label::Bounds() const {
 }
 
 void Label::Paint(SDL_Surface* target, bool) const {
-    if (!Visible) {
-        return;
-    }
     PixelRect bounds = Bounds();
     ToolkitPaint::FillRect(target, bounds, BackColor);
     int lineHeight = FontCache::Measure(Font, "").Height;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/FontChoice.h"
 #include "toolkit/Control.h"
+#include "toolkit/FontChoice.h"
 #include "toolkit/ToolkitColor.h"
 
-// A piece of text on a window. Place and size are in twips; with AutoSize the label takes
+// A piece of text on a window. Place and size are in layout units; with AutoSize the label takes
 // the size of its text, keeping the edge its alignment names (left, right or centre) where
 // it was laid out. With WordWrap the text breaks at blanks to stay inside the width.
 class Label final : public Control {
@@ -25,7 +25,7 @@ class Label final : public Control {
 
     void Paint(SDL_Surface* target, bool focused) const override;
 
-    int Left = 0;  // twips
+    int Left = 0;  // layout units
     int Top = 0;
     int Width = 1215;
     int Height = 255;

@@ -1,20 +1,23 @@
 #pragma once
 
-// Window layouts are measured in twips: 1440 to the inch, and at the 96 dots per inch the
-// toolkit assumes, 15 to a pixel. Font sizes are in points: 72 to the inch.
+#include "toolkit/PixelRect.h"
+
+// Window layouts are measured in layout units, 15 to a pixel: at the 96 dots per inch the
+// toolkit assumes, 1440 to the inch. Font sizes are in points: 72 to the inch.
 namespace LayoutUnits {
 
 inline constexpr int kPerPixel = 15;
 inline constexpr int kDotsPerInch = 96;
 
-// LayoutUnits to whole pixels, to the nearest pixel.
-constexpr int ToPixels(int twips) {
-    return twips >= 0 ? (twips + kPerPixel / 2) / kPerPixel
-                      : -((-twips + kPerPixel / 2) / kPerPixel);
+// Layout units to whole pixels, to the nearest pixel.
+constexpr int ToPixels(int units) {
+    return units >= 0 ? (units + kPerPixel / 2) / kPerPixel
+                      : -((-units + kPerPixel / 2) / kPerPixel);
 }
 
-constexpr int FromPixels(int pixels) {
-    return pixels * kPerPixel;
+// A box given by its left, top, width and height in layout units, as a pixel rectangle.
+constexpr PixelRect ToPixels(int left, int top, int width, int height) {
+    return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
 }
 
 // The pixel height of a font of the given point size (14.25 pt -> 19 px).

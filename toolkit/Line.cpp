@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "toolkit/ToolkitPaint.h"
 #include "toolkit/LayoutUnits.h"
+#include "toolkit/ToolkitPaint.h"
 
 void Line::Paint(SDL_Surface* target, bool) const {
-    if (!Visible || BorderWidth <= 0) {
+    if (BorderWidth <= 0) {
         return;
     }
     int x0 = LayoutUnits::ToPixels(X1);

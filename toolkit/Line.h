@@ -5,12 +5,12 @@
 #include "toolkit/Control.h"
 #include "toolkit/ToolkitColor.h"
 
-// A straight line between two points given in twips, BorderWidth pixels thick.
+// A straight line between two points given in layout units, BorderWidth pixels thick.
 class Line final : public Control {
   public:
     void Paint(SDL_Surface* target, bool focused) const override;
 
-    int X1 = 0;  // twips
+    int X1 = 0;  // layout units
     int Y1 = 0;
     int X2 = 0;
     int Y2 = 0;

@@ -4,7 +4,6 @@
 
 #include <array>
 
-
 namespace {
 
 std::array<SDL_Cursor*, 2>& Cursors() {

@@ -8,12 +8,11 @@ const FontChoice kPromptFont{"Arial", 9.75, false};
 
 }  // namespace
 
-TextPrompt::TextPrompt(const std::string& message, const std::string& title) : form_(title) {
-    // The layout of the classic input box: the message at the top left, the buttons in a
-    // column at the right, the text field across the bottom.
-    form_.ScaleWidth = 6195;
-    form_.ScaleHeight = 2400;
-    form_.KeyPreview = true;
+TextPrompt::TextPrompt(const std::string& message, const std::string& title) : window_(title) {
+    // The message at the top left, the buttons in a column at the right, the text field
+    // across the bottom.
+    window_.InsideWidth = 6195;
+    window_.InsideHeight = 2400;
     message_.SetText(message);
     message_.Font = kPromptFont;
     message_.Left = 180;
@@ -21,7 +20,7 @@ TextPrompt::TextPrompt(const std::string& message, const std::string& title) : f
     message_.Width = 4395;
     message_.Height = 1215;
     message_.WordWrap = true;
-    message_.BackColor = form_.BackColor;
+    message_.BackColor = window_.BackColor;
     ok_.Caption = "OK";
     cancel_.Caption = "Cancel";
     for (Button* button : {&ok_, &cancel_}) {
@@ -40,65 +39,56 @@ TextPrompt::TextPrompt(const std::string& message, const std::string& title) : f
     field_.Width = 5835;
     field_.Height = 375;
 
-    form_.Add(message_);
-    form_.Add(field_);
-    form_.Add(ok_);
-    form_.Add(cancel_);
+    window_.Add(message_);
+    window_.Add(field_);
+    window_.Add(ok_);
+    window_.Add(cancel_);
     ok_.Click = [this] { Finish(true); };
     cancel_.Click = [this] { Finish(false); };
-    form_.OnKeyDown = [this](int& keyCode, int shift) { KeyDown(keyCode, shift); };
-    form_.OnTextInput = [this](const std::string& utf8) {
+    window_.OnKeyDown = [this](int keyCode) { return KeyDown(keyCode); };
+    window_.OnTextInput = [this](const std::string& utf8) {
         field_.Text.Insert(utf8);
-        form_.Refresh();
+        window_.Refresh();
     };
-    form_.OnUnload = [] { SDL_StopTextInput(); };
+    window_.OnUnload = [] { SDL_StopTextInput(); };
 }
 
-void TextPrompt::KeyDown(int& keyCode, int) {
+bool TextPrompt::KeyDown(int keyCode) {
     switch (keyCode) {
         case SDLK_BACKSPACE:
             field_.Text.Backspace();
-            form_.Refresh();
-            keyCode = 0;
-            break;
+            window_.Refresh();
+            return true;
         case SDLK_ESCAPE:
-            keyCode = 0;
             Finish(false);
-            break;
+            return true;
         case SDLK_SPACE:
             // A blank is typed text here, not a button press.
-            keyCode = 0;
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
-}
-
-void TextPrompt::Open() {
-    answer_.clear();
-    field_.Text.Clear();
-    form_.Show(false);
-    SDL_StartTextInput();
 }
 
 std::string TextPrompt::Ask(WindowHandle owner) {
     answer_.clear();
     field_.Text.Clear();
-    form_.Load();
-    if (owner != nullptr && form_.IsLoaded()) {
-        SDL_SetWindowModalFor(form_.Window(), owner);
+    window_.Load();
+    if (owner != nullptr && window_.IsLoaded()) {
+        SDL_SetWindowModalFor(window_.Handle(), owner);
     }
     SDL_StartTextInput();
-    form_.Show(true);
+    window_.ShowModal();
     return answer_;
 }
 
 void TextPrompt::Finish(bool ok) {
     answer_ = ok ? field_.Text.Text() : std::string();
-    form_.Unload();
+    window_.Unload();
 }
 
-std::string InputBox(const std::string& message, const std::string& title, WindowHandle owner) {
+std::string PromptForText(const std::string& message, const std::string& title,
+                          WindowHandle owner) {
     TextPrompt prompt(message, title);
     return prompt.Ask(owner);
 }

@@ -5,21 +5,20 @@
 #include <algorithm>
 
 #include "toolkit/FontCache.h"
+#include "toolkit/LayoutUnits.h"
 #include "toolkit/ToolkitColor.h"
 #include "toolkit/ToolkitPaint.h"
-#include "toolkit/LayoutUnits.h"
 
 namespace {
 constexpr int kPadding = 3;
 }
 
 PixelRect TextPromptField::Bounds() const {
-    return {LayoutUnits::ToPixels(Left), LayoutUnits::ToPixels(Top), LayoutUnits::ToPixels(Width),
-            LayoutUnits::ToPixels(Height)};
+    return LayoutUnits::ToPixels(Left, Top, Width, Height);
 }
 
 void TextPromptField::Paint(SDL_Surface* target, bool) const {
-    if (!Visible || target == nullptr) {
+    if (target == nullptr) {
         return;
     }
     using ToolkitPaint::FillRect;

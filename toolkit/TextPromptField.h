@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/FontChoice.h"
 #include "toolkit/Control.h"
+#include "toolkit/FontChoice.h"
 #include "toolkit/TextPromptText.h"
 
 // The text prompt's one-line text field: a sunken white box, the text, and a caret after
@@ -13,7 +13,7 @@ class TextPromptField final : public Control {
 
     TextPromptText Text;
     FontChoice Font;
-    int Left = 0;  // twips
+    int Left = 0;  // layout units
     int Top = 0;
     int Width = 1215;
     int Height = 375;

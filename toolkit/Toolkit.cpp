@@ -6,9 +6,9 @@
 #include <fstream>
 #include <vector>
 
+#include "toolkit/ControlWindow.h"
 #include "toolkit/EventPump.h"
 #include "toolkit/FontCache.h"
-#include "toolkit/ControlWindow.h"
 #include "toolkit/ToolkitRegistry.h"
 
 namespace {
@@ -21,9 +21,9 @@ class QuitSink final : public EventSink {
             return;
         }
         // Unloading changes the list: work on a copy.
-        std::vector<ControlWindow*> forms = ToolkitRegistry::LoadedForms();
-        for (ControlWindow* form : forms) {
-            form->Unload();
+        std::vector<ControlWindow*> windows = ToolkitRegistry::LoadedWindows();
+        for (ControlWindow* window : windows) {
+            window->Unload();
         }
     }
 };
@@ -32,12 +32,12 @@ class QuitSink final : public EventSink {
 
 namespace Toolkit {
 
-void Run(const std::function<bool()>& otherWindowOpen) {
+void Run(const std::function<bool()>& stop) {
     // The program decides itself when it ends: when its last window is gone.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Kept for the whole program: a window may hand the queue back to it at any time.
     static QuitSink quit;
-    while (LoadedFormCount() > 0 || (otherWindowOpen && otherWindowOpen())) {
+    while (LoadedWindowCount() > 0 && !(stop && stop())) {
         // Set on every turn: a game played in between hands the quit request to its own
         // window while it runs, and gives it back to nobody when it ends.
         EventPump::SetFallback(&quit);
@@ -46,8 +46,8 @@ void Run(const std::function<bool()>& otherWindowOpen) {
     EventPump::SetFallback(nullptr);
 }
 
-int LoadedFormCount() {
-    return static_cast<int>(ToolkitRegistry::LoadedForms().size());
+int LoadedWindowCount() {
+    return static_cast<int>(ToolkitRegistry::LoadedWindows().size());
 }
 
 void Shutdown() {

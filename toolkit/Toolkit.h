@@ -6,13 +6,12 @@
 // The toolkit as a whole: the program's loop, shutting down, the diagnostic trace.
 namespace Toolkit {
 
-// Hands events to the windows until none of the toolkit's windows is loaded and
-// otherWindowOpen (a window of another kind, like the game window) says false too. A
-// quit request from the system unloads every window.
-void Run(const std::function<bool()>& otherWindowOpen = {});
+// Hands events to the windows until stop says true or none of the toolkit's windows is
+// loaded any more. A quit request from the system unloads every window.
+void Run(const std::function<bool()>& stop);
 
 // How many of the toolkit's windows are loaded.
-int LoadedFormCount();
+int LoadedWindowCount();
 
 // Closes the fonts; call before SDL stops.
 void Shutdown();

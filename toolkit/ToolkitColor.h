@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Colours in window layouts are the toolkit's 0x00BBGGRR values: blue in the high byte,
-// red in the low one (&H00FF0000& is pure blue, &H0000FFFF& yellow).
+// Colours in window layouts are 0x00BBGGRR values: blue in the high byte, red in the low
+// one (0x00FF0000 is pure blue, 0x0000FFFF yellow).
 struct ToolkitColor {
     uint8_t R = 0;
     uint8_t G = 0;

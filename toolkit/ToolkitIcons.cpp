@@ -5,7 +5,7 @@
 
 namespace {
 
-// Colours from the classic sixteen-colour palette, as 0xAARRGGBB.
+// Colours of the sixteen-colour palette, as 0xAARRGGBB.
 constexpr uint32_t kClear = 0x00000000;
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kNavy = 0xFF000080;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/FontChoice.h"
-#include "toolkit/Control.h"
+#include "toolkit/PixelRect.h"
 
 struct SDL_Surface;
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-std::vector<ControlWindow*>& Forms() {
-    static std::vector<ControlWindow*> forms;
-    return forms;
+std::vector<ControlWindow*>& Windows() {
+    static std::vector<ControlWindow*> windows;
+    return windows;
 }
 
 std::vector<ControlWindow*>& Modals() {
@@ -14,34 +14,34 @@ std::vector<ControlWindow*>& Modals() {
     return modals;
 }
 
-void Remove(std::vector<ControlWindow*>& list, ControlWindow* form) {
-    list.erase(std::remove(list.begin(), list.end(), form), list.end());
+void Remove(std::vector<ControlWindow*>& list, ControlWindow* window) {
+    list.erase(std::remove(list.begin(), list.end(), window), list.end());
 }
 
 }  // namespace
 
 namespace ToolkitRegistry {
 
-void Loaded(ControlWindow* form) {
-    Remove(Forms(), form);
-    Forms().push_back(form);
+void Loaded(ControlWindow* window) {
+    Remove(Windows(), window);
+    Windows().push_back(window);
 }
 
-void Unloaded(ControlWindow* form) {
-    Remove(Forms(), form);
-    Remove(Modals(), form);
+void Unloaded(ControlWindow* window) {
+    Remove(Windows(), window);
+    Remove(Modals(), window);
 }
 
-const std::vector<ControlWindow*>& LoadedForms() {
-    return Forms();
+const std::vector<ControlWindow*>& LoadedWindows() {
+    return Windows();
 }
 
-void PushModal(ControlWindow* form) {
-    Modals().push_back(form);
+void PushModal(ControlWindow* window) {
+    Modals().push_back(window);
 }
 
-void PopModal(ControlWindow* form) {
-    Remove(Modals(), form);
+void PopModal(ControlWindow* window) {
+    Remove(Modals(), window);
 }
 
 ControlWindow* TopModal() {

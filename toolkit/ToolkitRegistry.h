@@ -8,12 +8,12 @@ class ControlWindow;
 // up (the last one takes all input).
 namespace ToolkitRegistry {
 
-void Loaded(ControlWindow* form);
-void Unloaded(ControlWindow* form);
-const std::vector<ControlWindow*>& LoadedForms();
+void Loaded(ControlWindow* window);
+void Unloaded(ControlWindow* window);
+const std::vector<ControlWindow*>& LoadedWindows();
 
-void PushModal(ControlWindow* form);
-void PopModal(ControlWindow* form);
+void PushModal(ControlWindow* window);
+void PopModal(ControlWindow* window);
 ControlWindow* TopModal();
 
 }  // namespace ToolkitRegistry

@@ -1,49 +1,37 @@
 #include <gtest/gtest.h>
 
-#include "display/DisplayDevice.h"
+#include <SDL.h>
+
+#include "display/Display.h"
 #include "display/DisplayWindow.h"
 #include "display/Surface.h"
-#include "display/Display.h"
 
 namespace {
 
 TEST(Display, NewDisplayHasADeviceAndNoPrimary) {
     Display display;
-    ASSERT_NE(display.Device(), nullptr);
-    EXPECT_EQ(display.Device()->BitsPerPixel(), 32);
+    EXPECT_NE(display.Device(), nullptr);
     EXPECT_EQ(display.Primary(), nullptr);
-    EXPECT_NE(display.DXObj(), nullptr);
+    EXPECT_FALSE(display.Presenting());
 }
 
-TEST(Display, FullScreenDepthIsOneToThirtyTwoElseThirtyTwo) {
-    const struct {
-        int32_t asked;
-        int32_t used;
-    } cases[] = {{0, 32}, {-1, 32}, {33, 32}, {16, 16}, {1, 1}, {32, 32}, {INT32_MIN, 32}};
-    for (const auto& c : cases) {
+// Full screen or not, Startup remembers what was asked and Shutdown ends it; Shutdown is
+// counted after a windowed start too.
+TEST(Display, StartupRemembersFullScreenUntilShutdown) {
+    for (const bool fullScreen : {true, false}) {
         Display display;
-        ASSERT_TRUE(display.Startup(nullptr, 800, 600, c.asked, true));
-        EXPECT_EQ(display.DisplayModeBitsPerPixel(), c.used) << c.asked;
-        EXPECT_EQ(display.Device()->BitsPerPixel(), c.used) << c.asked;
-        EXPECT_TRUE(display.FullScreen());
-        EXPECT_TRUE(display.CooperationExclusive());
+        ASSERT_TRUE(display.Startup(nullptr, 800, 600, fullScreen));
+        EXPECT_EQ(display.FullScreen(), fullScreen);
+        EXPECT_FALSE(display.Presenting()) << "no window: nothing to show the picture in";
+        display.Shutdown();
+        EXPECT_FALSE(display.FullScreen());
+        EXPECT_EQ(display.RestoreDisplayModeCount(), 1);
     }
 }
 
-TEST(Display, WindowedStartLeavesTheModeAloneButShutdownStillRestores) {
+TEST(Display, FailedPrimaryReportsFalseAndIsNotClipped) {
     Display display;
-    ASSERT_TRUE(display.Startup(nullptr, 800, 600, 16, false));
-    EXPECT_EQ(display.DisplayModeBitsPerPixel(), 0);
-    EXPECT_FALSE(display.FullScreen());
-    EXPECT_FALSE(display.CooperationExclusive());
-    display.Shutdown();
-    EXPECT_EQ(display.RestoreDisplayModeCount(), 1);
-    EXPECT_FALSE(display.CooperationExclusive());
-}
-
-TEST(Display, FailedPrimaryReportsFalseAndHasNoClipper) {
-    Display display;
-    EXPECT_FALSE(display.Startup(nullptr, 0, 600, 32, true));
+    EXPECT_FALSE(display.Startup(nullptr, 0, 600, true));
     ASSERT_NE(display.Primary(), nullptr);
     EXPECT_FALSE(display.Primary()->Sdl());
     EXPECT_FALSE(display.Primary()->Clipped());
@@ -52,15 +40,14 @@ TEST(Display, FailedPrimaryReportsFalseAndHasNoClipper) {
 // In memory the primary surface is an ordinary 800 x 600 surface and Draw copies into it.
 TEST(Display, HeadlessDrawCopiesTheBackBufferIntoThePrimary) {
     Display display;
-    ASSERT_TRUE(display.Startup(nullptr, 800, 600, 32, true));
+    ASSERT_TRUE(display.Startup(nullptr, 800, 600, true));
     Surface* primary = display.Primary();
     ASSERT_NE(primary, nullptr);
     EXPECT_TRUE(primary->Clipped());
     EXPECT_EQ(primary->Bounds(), (Rect{0, 0, 800, 600}));
-    EXPECT_EQ(display.ScreenRect(), (Rect{0, 0, 800, 600}));
 
     Surface back;
-    ASSERT_TRUE(back.Create(display.Device(), 800, 600, false));
+    ASSERT_TRUE(back.Create(display.Device(), 800, 600));
     back.Fill(0x00336699);
     back.SetPixel(799, 599, 0);
     back.SetPixel(0, 0, 0x00FFFFFF);
@@ -72,27 +59,46 @@ TEST(Display, HeadlessDrawCopiesTheBackBufferIntoThePrimary) {
     display.Draw(back, back.Bounds());
 }
 
+TEST(Display, DrawBeforeStartupDoesNothing) {
+    Display display;
+    Surface back;
+    ASSERT_TRUE(back.Create(display.Device(), 8, 8));
+    display.Draw(back, back.Bounds());
+    EXPECT_EQ(display.Primary(), nullptr);
+}
+
+// The window's size and full-screen state, as the window system reports them.
+Rect WindowSize(WindowHandle window) {
+    Rect size;
+    SDL_GetWindowSize(window, &size.Right, &size.Bottom);
+    return size;
+}
+
+bool IsDesktopFullScreen(WindowHandle window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 // With a real (dummy-driver) window: desktop full screen, a renderer, and back again.
 TEST(WindowedDisplay, FullScreenStartPresentsAndShutdownGivesTheDesktopBack) {
     DisplayWindow window("Wordtumbler", 800, 600);
     ASSERT_NE(window.Handle(), nullptr) << window.Error();
     Display display;
-    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, 32, true));
-    EXPECT_TRUE(window.IsDesktopFullScreen());
+    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, true));
+    EXPECT_TRUE(IsDesktopFullScreen(window.Handle()));
     EXPECT_TRUE(display.Presenting());
 
     Surface back;
-    ASSERT_TRUE(back.Create(display.Device(), 800, 600, false));
+    ASSERT_TRUE(back.Create(display.Device(), 800, 600));
     back.Fill(0x00224488);
     display.Draw(back, back.Bounds());
     EXPECT_EQ(display.Primary()->PixelAt(10, 10), 0x00224488u);
 
     display.Shutdown();
-    EXPECT_FALSE(window.IsDesktopFullScreen());
+    EXPECT_FALSE(IsDesktopFullScreen(window.Handle()));
     EXPECT_FALSE(display.Presenting()) << "the renderer must not outlive the game";
-    const Rect after = display.ScreenRect();
-    EXPECT_EQ(after.Right - after.Left, 800) << "the window gets its own size back";
-    EXPECT_EQ(after.Bottom - after.Top, 600);
+    EXPECT_EQ(WindowSize(window.Handle()), (Rect{0, 0, 800, 600}))
+        << "the window gets its own size back";
     display.Draw(back, back.Bounds());
     EXPECT_FALSE(window.CloseRequested());
 }
@@ -101,12 +107,10 @@ TEST(WindowedDisplay, WindowedStartKeepsTheWindowAsItIs) {
     DisplayWindow window("Wordtumbler", 800, 600);
     ASSERT_NE(window.Handle(), nullptr) << window.Error();
     Display display;
-    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, 32, false));
-    EXPECT_FALSE(window.IsDesktopFullScreen());
+    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, false));
+    EXPECT_FALSE(IsDesktopFullScreen(window.Handle()));
     EXPECT_TRUE(display.Presenting());
-    const Rect screen = display.ScreenRect();
-    EXPECT_EQ(screen.Right - screen.Left, 800);
-    EXPECT_EQ(screen.Bottom - screen.Top, 600);
+    EXPECT_EQ(WindowSize(window.Handle()), (Rect{0, 0, 800, 600}));
     display.Shutdown();
 }
 

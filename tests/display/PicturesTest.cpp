@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "display/TextRenderer.h"
 #include "display/Surface.h"
-#include "display/Display.h"
+#include "display/TextRenderer.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ class Pictures : public ::testing::Test {
     // The picture from the program folder; the test fails when it cannot be loaded.
     Surface& Load(const std::string& name) {
         surfaces_.emplace_back(std::make_unique<Surface>());
-        EXPECT_TRUE(surfaces_.back()->Load(display_, ProgramFile(name))) << name;
+        EXPECT_TRUE(surfaces_.back()->Load(ProgramFile(name))) << name;
         return *surfaces_.back();
     }
 
-    Display display_;
     std::vector<std::unique_ptr<Surface>> surfaces_;
 };
 
@@ -50,7 +49,7 @@ TEST_F(Pictures, BackdropCoversTheScreenWithoutBlack) {
 // Dark panel text must stand out on every pixel of the score panel.
 TEST_F(Pictures, ScorePanelIsLightBehindTheText) {
     Surface& backdrop = Load("blueyellow640.bmp");
-    const int32_t ink = Brightness(TextRenderer::Colour());
+    const int32_t ink = Brightness(TextRenderer::kColour);
     for (int32_t y = 0; y < 60; ++y) {
         for (int32_t x = 0; x < 400; ++x) {
             ASSERT_GT(Brightness(backdrop.PixelAt(x, y)) - ink, 120) << x << "," << y;

@@ -18,7 +18,7 @@ class SurfaceCopy : public ::testing::Test {
   protected:
     std::unique_ptr<Surface> Make(int32_t w, int32_t h, uint32_t fill) {
         auto surface = std::make_unique<Surface>();
-        EXPECT_TRUE(surface->Create(&device_, w, h, false));
+        EXPECT_TRUE(surface->Create(&device_, w, h));
         surface->Fill(fill);
         return surface;
     }
@@ -41,7 +41,7 @@ TEST_F(SurfaceCopy, CreateGivesSizeAndWholeRectangle) {
     Surface surface;
     EXPECT_EQ(surface.Width(), 0);
     EXPECT_FALSE(surface.Sdl());
-    ASSERT_TRUE(surface.Create(&device_, 800, 600, false));
+    ASSERT_TRUE(surface.Create(&device_, 800, 600));
     EXPECT_EQ(surface.Width(), 800);
     EXPECT_EQ(surface.Height(), 600);
     EXPECT_EQ(surface.Bounds(), (Rect{0, 0, 800, 600}));
@@ -51,9 +51,9 @@ TEST_F(SurfaceCopy, CreateGivesSizeAndWholeRectangle) {
 
 TEST_F(SurfaceCopy, CreateRefusesWhatCannotBeMade) {
     Surface surface;
-    EXPECT_FALSE(surface.Create(nullptr, 10, 10, false));
-    EXPECT_FALSE(surface.Create(&device_, 0, 10, false));
-    EXPECT_FALSE(surface.Create(&device_, 10, -1, false));
+    EXPECT_FALSE(surface.Create(nullptr, 10, 10));
+    EXPECT_FALSE(surface.Create(&device_, 0, 10));
+    EXPECT_FALSE(surface.Create(&device_, 10, -1));
     EXPECT_FALSE(surface.Sdl());
     EXPECT_EQ(surface.Bounds(), Rect{});
 }
@@ -131,8 +131,8 @@ struct RefusedCase {
 
 class RefusedCopy : public SurfaceCopy, public ::testing::WithParamInterface<RefusedCase> {};
 
-// A copy onto a surface without a clipper that does not fit is refused whole: not one
-// pixel is drawn, by any of the three copies.
+// A copy onto an unclipped surface that does not fit is refused whole: not one pixel is
+// drawn, by any of the three copies.
 TEST_P(RefusedCopy, NothingIsDrawn) {
     const RefusedCase& c = GetParam();
     auto source = Make(20, 20, kRed);
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"source left of its surface", {0, 0, 20, 20}, {-1, 0, 19, 20}},
                       RefusedCase{"empty source", {0, 0, 20, 20}, {5, 5, 5, 5}},
                       RefusedCase{"inverted source", {0, 0, 20, 20}, {10, 10, 0, 0}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testParam) {
+        std::string name = testParam.param.name;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) {
                 ch = '_';
@@ -177,7 +177,7 @@ TEST_F(SurfaceCopy, NullSourceOrEmptyDestinationDrawsNothing) {
     EXPECT_FALSE(empty.Sdl());
 }
 
-// The primary surface has a clipper: a copy hanging over its edge is trimmed, not refused.
+// The primary surface is clipped: a copy hanging over its edge is trimmed, not refused.
 TEST_F(SurfaceCopy, ClippedSurfaceTrimsTheCopy) {
     auto source = Make(4, 4, kRed);
     source->SetPixel(3, 3, kGreen);
@@ -193,11 +193,11 @@ TEST_F(SurfaceCopy, ClippedSurfaceTrimsTheCopy) {
     // A huge stretched rectangle is trimmed too, without overflow; the visible part
     // lies in the middle of the stretched source.
     dest->Copy(Rect{INT32_MIN + 1, INT32_MIN + 1, INT32_MAX, INT32_MAX}, source->Sdl(),
-              source->Bounds());
+               source->Bounds());
     EXPECT_EQ(dest->PixelAt(0, 0), kRed);
 }
 
-TEST_F(SurfaceCopy, BltScalesToTheDestinationRectangle) {
+TEST_F(SurfaceCopy, CopyScalesToTheDestinationRectangle) {
     auto source = Make(2, 1, kRed);
     source->SetPixel(1, 0, kGreen);
     auto dest = Make(4, 2, kBlue);
@@ -217,7 +217,7 @@ TEST_F(SurfaceCopy, OverlappingCopyWithinOneSurface) {
     EXPECT_EQ(Pixels(*surface), (std::vector<uint32_t>{1, 1, 2, 3}));
 }
 
-TEST_F(SurfaceCopy, ColorFillCoversTheWholeSurface) {
+TEST_F(SurfaceCopy, FillCoversTheWholeSurface) {
     auto surface = Make(7, 5, kBlue);
     surface->Fill(0x00123456);
     EXPECT_EQ(Pixels(*surface), std::vector<uint32_t>(35, 0x00123456));

@@ -5,14 +5,14 @@
 
 #include "BmpWriter.h"
 #include "display/Bitmap24.h"
+#include "display/DisplayDevice.h"
 #include "display/Surface.h"
-#include "display/Display.h"
 
 namespace {
 
 class SurfaceLoad : public ::testing::Test {
   protected:
-    Display display_;
+    DisplayDevice device_;
     ScratchFolder folder_;
 };
 
@@ -25,7 +25,7 @@ TEST_F(SurfaceLoad, BitmapGivesItsSizeAndPixels) {
     WriteFile(path, BmpBytes(640, 480, pixels));
 
     Surface surface;
-    ASSERT_TRUE(surface.Load(display_, path));
+    ASSERT_TRUE(surface.Load(path));
     EXPECT_EQ(surface.Width(), 640);
     EXPECT_EQ(surface.Height(), 480);
     EXPECT_EQ(surface.Bounds(), (Rect{0, 0, 640, 480}));
@@ -39,9 +39,9 @@ TEST_F(SurfaceLoad, LoadedBlackIsTransparentInKeyedCopies) {
     const std::string path = folder_.File("key.bmp");
     WriteFile(path, BmpBytes(2, 1, {0, 0x0000FF00}));
     Surface sheet;
-    ASSERT_TRUE(sheet.Load(display_, path));
+    ASSERT_TRUE(sheet.Load(path));
     Surface dest;
-    ASSERT_TRUE(dest.Create(display_.Device(), 2, 1, false));
+    ASSERT_TRUE(dest.Create(&device_, 2, 1));
     dest.Fill(0x00FF0000);
     dest.CopyKeyed(Rect{0, 0, 2, 1}, sheet.Sdl(), sheet.Bounds());
     EXPECT_EQ(dest.PixelAt(0, 0), 0x00FF0000u);
@@ -73,12 +73,12 @@ TEST_F(SurfaceLoad, BadFilesGiveFalse) {
         const std::string path = folder_.File("bad.bmp");
         WriteFile(path, c.bytes);
         Surface surface;
-        EXPECT_FALSE(surface.Load(display_, path)) << c.name;
+        EXPECT_FALSE(surface.Load(path)) << c.name;
         EXPECT_FALSE(surface.Sdl()) << c.name;
         EXPECT_EQ(surface.Width(), 0) << c.name;
     }
     Surface missing;
-    EXPECT_FALSE(missing.Load(display_, folder_.File("no such file.bmp")));
+    EXPECT_FALSE(missing.Load(folder_.File("no such file.bmp")));
     EXPECT_FALSE(missing.Sdl());
 }
 
@@ -89,7 +89,7 @@ TEST_F(SurfaceLoad, BitmapWriterReportsWhatItCannotWrite) {
     EXPECT_FALSE(SaveBmp24(folder_.File("ok.bmp"), 0, 0, {}));
     EXPECT_FALSE(SaveBmp24(folder_.File("no folder/x.bmp"), 1, 1, {7}));
     Surface surface;
-    ASSERT_TRUE(surface.Load(display_, folder_.File("ok.bmp")));
+    ASSERT_TRUE(surface.Load(folder_.File("ok.bmp")));
     EXPECT_EQ(surface.PixelAt(2, 0), 3u);
 }
 

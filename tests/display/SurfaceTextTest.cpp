@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "display/DisplayDevice.h"
-#include "display/TextRenderer.h"
 #include "display/Surface.h"
+#include "display/TextRenderer.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int CountInked(const Surface& s, const Rect& r) {
 class SurfaceText : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(surface_.Create(&device_, 400, 60, false));
+        ASSERT_TRUE(surface_.Create(&device_, 400, 60));
         surface_.Fill(kPanel);
     }
     DisplayDevice device_;
@@ -37,21 +37,18 @@ TEST_F(SurfaceText, DrawsInkBelowAndRightOfThePosition) {
     bool fullInk = false;
     for (int32_t y = 20; y < 40; ++y) {
         for (int32_t x = 60; x < 140; ++x) {
-            fullInk = fullInk || surface_.PixelAt(x, y) == TextRenderer::Colour();
+            fullInk = fullInk || surface_.PixelAt(x, y) == TextRenderer::kColour;
         }
     }
     EXPECT_TRUE(fullInk) << "the stems of the letters are drawn in the text colour";
 }
 
 // The panel's two lines are 20 pixels apart, and "SCORE:" ends before the number at 60.
-TEST_F(SurfaceText, PanelTextFitsItsPlaces) {
-    int32_t w = 0;
-    int32_t h = 0;
-    TextRenderer::Measure("SCORE:", w, h);
-    EXPECT_GT(w, 20);
-    EXPECT_LT(w, 60);
-    EXPECT_GT(h, 10);
-    EXPECT_LE(h, 20);
+TEST_F(SurfaceText, PanelLabelFitsItsPlace) {
+    surface_.DrawText(0, 0, "SCORE:");
+    EXPECT_GT(CountInked(surface_, Rect{20, 0, 60, 20}), 0) << "the label is readable, not tiny";
+    EXPECT_EQ(CountInked(surface_, Rect{60, 0, 400, 60}), 0) << "it ends before the number";
+    EXPECT_EQ(CountInked(surface_, Rect{0, 20, 60, 60}), 0) << "it stays on its own line";
 }
 
 TEST_F(SurfaceText, TextIsClippedAtTheEdges) {

@@ -19,8 +19,8 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t keep) {
     return file;
 }
 
-std::string CaseName(const char* description) {
-    std::string name = description;
+std::string CaseName(const char* what) {
+    std::string name = what;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
             c = '_';

@@ -21,8 +21,8 @@ struct BadFile {
 // The first `keep` bytes of a file.
 std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t keep);
 
-// A test case's description as a test name: letters and digits, the rest underscores.
-std::string CaseName(const char* description);
+// What a test case is about, as a test name: letters and digits, the rest underscores.
+std::string CaseName(const char* what);
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
 class TempFolder final {

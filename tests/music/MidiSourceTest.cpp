@@ -25,7 +25,6 @@ TEST(MidiSource, TakesTheInnerFileOutOfARiffWrapper) {
     const auto source = MidiSource::FromFile(folder.Write("a.rmi", WrapRiffMidi(smf)));
     ASSERT_TRUE(source.has_value());
     EXPECT_EQ(std::vector<uint8_t>(source->Smf().begin(), source->Smf().end()), smf);
-    EXPECT_EQ(source->Summary().name, "One note");
 }
 
 TEST(MidiSource, RefusesWhatIsNotMusic) {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "MidiFixtures.h"
+#include "music/MusicPlayer.h"
 #include "music/RiffMidi.h"
 #include "music/Track.h"
-#include "music/MusicPlayer.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class MusicLayer : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ASSERT_TRUE(music_.Startup(nullptr)) << SDL_GetError();
+        ASSERT_TRUE(music_.Startup()) << SDL_GetError();
         piece_ = folder_.Write("piece.mid", midi_fixtures::OneNote());
     }
 
@@ -58,8 +58,6 @@ TEST_F(MusicLayer, LoadsARiffWrappedPieceAsMidi) {
     const std::string rmi = folder_.Write("piece.rmi", WrapRiffMidi(midi_fixtures::OneNote()));
     Track track;
     ASSERT_TRUE(track.Load(music_, rmi)) << Mix_GetError();
-    EXPECT_EQ(track.Length(), 384);
-    EXPECT_EQ(track.Name(), "One note");
     track.Play();
     EXPECT_TRUE(track.Playing());
 }
@@ -105,19 +103,16 @@ TEST_F(MusicLayer, ASecondLoadUnloadsTheFirstPiece) {
     const std::string longer = folder_.Write("longer.mid", midi_fixtures::OneNote(960));
     ASSERT_TRUE(track.Load(music_, longer));
     EXPECT_EQ(Mix_PlayingMusic(), 0);  // the first piece stopped with its unloading
-    EXPECT_EQ(track.Length(), 1536);
     // A failed load leaves nothing behind: there is nothing to play.
     EXPECT_FALSE(track.Load(music_, (folder_.Path() / "missing.mid").string()));
     track.Play();
     EXPECT_FALSE(track.Playing());
-    EXPECT_EQ(track.Length(), 0);
 }
 
 TEST_F(MusicLayer, AnEmptyNameFailsWithoutTouchingTheLoadedPiece) {
     Track track;
     ASSERT_TRUE(track.Load(music_, piece_));
     EXPECT_FALSE(track.Load(music_, ""));
-    EXPECT_EQ(track.Length(), 384);
     track.Play();
     EXPECT_TRUE(track.Playing());
 }
@@ -142,11 +137,11 @@ TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
     }
 }
 
-TEST(MusicLayerAlone, ATrackMayOutliveItsPerformance) {
+TEST(MusicLayerAlone, ATrackMayOutliveItsPlayer) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     TempFolder folder;
     auto music = std::make_unique<MusicPlayer>();
-    ASSERT_TRUE(music->Startup(nullptr));
+    ASSERT_TRUE(music->Startup());
     Track track;
     ASSERT_TRUE(track.Load(*music, folder.Write("a.mid", midi_fixtures::OneNote())));
     track.Play();
@@ -156,7 +151,7 @@ TEST(MusicLayerAlone, ATrackMayOutliveItsPerformance) {
     EXPECT_FALSE(track.Playing());
 }
 
-TEST_F(MusicLayer, APieceCannotLoadOnAPerformanceThatNeverStarted) {
+TEST_F(MusicLayer, APieceCannotLoadOnAPlayerThatNeverStarted) {
     MusicPlayer notStarted;
     Track track;
     EXPECT_FALSE(track.Load(notStarted, piece_));
@@ -180,7 +175,6 @@ TEST_F(MusicLayer, LoadsEveryPieceTheGameShips) {
          {"rondosflute.mid", "lallegro.mid", "techrain.mid", "symphony.rmi", "cantata.mid"}) {
         Track track;
         EXPECT_TRUE(track.Load(music_, std::string(WT_PROGRAM_DIR) + "/" + name)) << name;
-        EXPECT_GT(track.Length(), 0) << name;
     }
 }
 
@@ -195,9 +189,8 @@ TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
             TempFolder folder;
             MusicPlayer music;
             Track track;
-            const bool started = music.Startup(nullptr);
-            const bool loaded =
-                track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+            const bool started = music.Startup();
+            const bool loaded = track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(started && !loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -208,11 +201,10 @@ TEST(MusicLayerWithout, AnAudioDeviceStartsNothing) {
         {
             SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             MusicPlayer music;
-            const bool started = music.Startup(nullptr);
+            const bool started = music.Startup();
             Track track;
             TempFolder folder;
-            const bool loaded =
-                track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
+            const bool loaded = track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(!started && !music.Started() && !loaded ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -14,13 +14,13 @@ namespace {
 
 // A stand-in track that writes what happens to it into a log the test keeps, and plays
 // until the test says it has finished.
-class RecordingSequence final : public ScriptedSequence {
+class RecordingTrack final : public ScriptedSequence {
   public:
-    RecordingSequence(std::vector<std::string>& log, bool loads) : log_(log), loads_(loads) {}
-    ~RecordingSequence() override { log_.push_back("release " + Piece()); }
+    RecordingTrack(std::vector<std::string>& log, bool loads) : log_(log), loads_(loads) {}
+    ~RecordingTrack() override { log_.push_back("release " + Piece()); }
 
-    bool Load(MusicPlayer& dm, const std::string& file) override {
-        ScriptedSequence::Load(dm, file);
+    bool Load(MusicPlayer& player, const std::string& file) override {
+        ScriptedSequence::Load(player, file);
         return loads_;
     }
     void Play() override {
@@ -36,7 +36,7 @@ class RecordingSequence final : public ScriptedSequence {
 
 class FailingMusic final : public SilentMusic {
   public:
-    bool Startup(WindowHandle) override { return false; }
+    bool Startup() override { return false; }
 };
 
 class MusicHost final : public FakeGameHost {
@@ -48,13 +48,13 @@ class MusicHost final : public FakeGameHost {
         return FakeGameHost::NewMusic();
     }
     std::unique_ptr<Track> NewSequence() override {
-        ++sequencesMade;
-        return std::make_unique<RecordingSequence>(log, sequencesMade != failingTrack);
+        ++tracksMade;
+        return std::make_unique<RecordingTrack>(log, tracksMade != failingTrack);
     }
 
     bool musicFails = false;
     int failingTrack = 0;  // 1 to 6: that track's load fails
-    int sequencesMade = 0;
+    int tracksMade = 0;
     std::vector<std::string> log;
 };
 
@@ -62,8 +62,8 @@ class Playlist : public ::testing::Test {
   protected:
     void SetUp() override { host_.folder = "gamefolder"; }
 
-    RecordingSequence* Track(int number) {
-        return static_cast<RecordingSequence*>(form_.Tracks[number - 1].get());
+    RecordingTrack* Track(int number) {
+        return static_cast<RecordingTrack*>(form_.Tracks[number - 1].get());
     }
     // Starts the music as the game's start-up does, TrackNumber set later by start-up.
     void Start() {
@@ -86,7 +86,7 @@ TEST_F(Playlist, StartUpLoadsTheSixTracksAndPlaysTheFirst) {
         EXPECT_EQ(Track(k)->plays, k == 1 ? 1 : 0) << k;
     }
     EXPECT_TRUE(host_.messages.empty());
-    // Volume 2500 is above 0 and leaves the performance at full volume.
+    // Volume 2500 is above 0 and leaves the music at full volume.
     EXPECT_EQ(form_.Music->VolumeLevel(), 0);
 }
 
@@ -160,7 +160,7 @@ TEST_P(StartUpFailure, ShowsItsMessageEndsTheGameAndGoesNoFurther) {
     form.Running = true;
     EXPECT_FALSE(form.StartMusic());
     EXPECT_EQ(host.messages, std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(host.sequencesMade, GetParam().failingTrack) << "no track after the failing one";
+    EXPECT_EQ(host.tracksMade, GetParam().failingTrack) << "no track after the failing one";
     EXPECT_FALSE(form.Running) << "EndGame ran";
     for (const auto& track : form.Tracks) {
         EXPECT_EQ(track, nullptr) << "EndGame released every track";
@@ -180,9 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{false, 5, "Error loading music file cantata"},
                       // So worded in the game, although the sixth track is techrain.
                       FailureCase{false, 6, "Error loading music file rondos"}),
-    [](const auto& info) {
-        return info.param.musicFails ? std::string("MusicStartup")
-                                     : "Track" + std::to_string(info.param.failingTrack);
+    [](const auto& testParam) {
+        return testParam.param.musicFails ? std::string("MusicStartup")
+                                          : "Track" + std::to_string(testParam.param.failingTrack);
     });
 
 }  // namespace

@@ -92,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"no data chunk", Riff("RMID", {Chunk("LIST", {1, 2, 3, 4})})},
                       BadFile{"chunk header cut off",
                               Riff("RMID", {Bytes{'d', 'a', 't', 'a', 9}})}),
-    [](const auto& info) { return midi_fixtures::CaseName(info.param.what); });
+    [](const auto& testParam) { return midi_fixtures::CaseName(testParam.param.what); });
 
 }  // namespace

@@ -48,33 +48,31 @@ Bytes Events(Bytes events) {
     return events;
 }
 
-TEST(StandardMidi, SummarisesTheWrittenPiece) {
-    const auto summary = ScanStandardMidi(midi_fixtures::OneNote(240));
-    ASSERT_TRUE(summary.has_value());
-    EXPECT_EQ(summary->format, 1);
-    EXPECT_EQ(summary->tracks, 2);
-    EXPECT_EQ(summary->division, 480);
-    EXPECT_EQ(summary->lengthTicks, 240u);
-    EXPECT_EQ(summary->name, "One note");
-    EXPECT_EQ(MusicTimeLength(*summary), 384);  // half a quarter note at 768 a quarter
+TEST(StandardMidi, AcceptsTheWrittenPiece) {
+    EXPECT_TRUE(IsStandardMidi(midi_fixtures::OneNote(240)));
 }
 
 TEST(StandardMidi, FollowsRunningStatusAndLongDeltas) {
     // Note on, then a second note on with running status after a two-byte delta (200),
-    // then both off after 0x81 0x00 (128) ticks.
-    const Bytes file = SingleTrack(
-        Events({0x00, 0x90, 60, 90, 0x81, 0x48, 64, 90, 0x81, 0x00, 0x80, 60, 0, 0x00, 64, 0}));
-    const auto summary = ScanStandardMidi(file);
-    ASSERT_TRUE(summary.has_value());
-    EXPECT_EQ(summary->lengthTicks, 200u + 128u);
+    // then both off after 0x81 0x00 (128) ticks, the second again with running status.
+    EXPECT_TRUE(IsStandardMidi(SingleTrack(
+        Events({0x00, 0x90, 60, 90, 0x81, 0x48, 64, 90, 0x81, 0x00, 0x80, 60, 0, 0x00, 64, 0}))));
+    // Program change takes one data byte: the byte after it is the next event's delta.
+    EXPECT_TRUE(IsStandardMidi(SingleTrack(Events({0x00, 0xC0, 73, 0x00, 0x90, 60, 90}))));
+}
+
+TEST(StandardMidi, IgnoresWhatFollowsTheEndOfATrack) {
+    Bytes events = Events({0x00, 0x90, 60, 90});
+    events.push_back(0xF8);  // could not appear in a file, but is never played
+    EXPECT_TRUE(IsStandardMidi(SingleTrack(events)));
 }
 
 TEST(StandardMidi, SkipsChunksOfOtherKinds) {
     Bytes file = SingleTrack(Events({0x00, 0x90, 60, 90}));
-    // Raise the header's track count to 1 still, but put an unknown chunk first.
+    // The header still names one track, but an unknown chunk comes first.
     const Bytes unknown{'X', 'F', 'I', 'H', 0, 0, 0, 2, 1, 2};
     file.insert(file.begin() + 14, unknown.begin(), unknown.end());
-    EXPECT_TRUE(ScanStandardMidi(file).has_value());
+    EXPECT_TRUE(IsStandardMidi(file));
 }
 
 using midi_fixtures::BadFile;
@@ -83,7 +81,7 @@ using midi_fixtures::Cut;
 class BadMidi : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadMidi, IsRejected) {
-    EXPECT_FALSE(ScanStandardMidi(GetParam().bytes).has_value());
+    EXPECT_FALSE(IsStandardMidi(GetParam().bytes));
 }
 
 Bytes Patched(Bytes file, size_t at, uint8_t value) {
@@ -113,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"delta longer than four bytes",
                 SingleTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 1, 1})},
         BadFile{"note cut off", SingleTrack({0x00, 0x90, 60})}),
-    [](const auto& info) { return midi_fixtures::CaseName(info.param.what); });
+    [](const auto& testParam) { return midi_fixtures::CaseName(testParam.param.what); });
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/SdlTestSession.h"
+#include "records/HighScoreTable.h"
 #include "screens/HelpWindow.h"
 #include "screens/TitleMenu.h"
-#include "records/HighScoreTable.h"
 #include "system/DataFolder.h"
 #include "system/ProgramFolder.h"
+#include "tests/support/SdlTestSession.h"
 #include "toolkit/Toolkit.h"
 
 namespace fs = std::filesystem;
@@ -91,25 +91,24 @@ TEST_F(MenuTest, LaysOutTheWindowAndControlsInPixels) {
     menu.Show();
     ControlWindow& w = menu.Window();
     EXPECT_EQ(w.Caption, "Wordtumbler");
-    EXPECT_EQ(w.ScreenBounds().W, 452);
-    EXPECT_EQ(w.ScreenBounds().H, 508);
-    EXPECT_EQ(menu.Command3.Bounds(), (PixelRect{48, 16, 161, 41}));
-    EXPECT_EQ(menu.cmdPlay.Bounds(), (PixelRect{248, 16, 161, 41}));
-    EXPECT_EQ(menu.Command2.Bounds(), (PixelRect{304, 448, 129, 41}));
-    EXPECT_EQ(menu.Command3.Caption, "Help");
-    EXPECT_EQ(menu.cmdPlay.Caption, "PLAY");
-    EXPECT_EQ(menu.Command2.Caption, "EXIT");
+    EXPECT_EQ(WindowSize(w.Handle()), std::make_pair(452, 508));
+    EXPECT_EQ(menu.HelpButton.Bounds(), (PixelRect{48, 16, 161, 41}));
+    EXPECT_EQ(menu.PlayButton.Bounds(), (PixelRect{248, 16, 161, 41}));
+    EXPECT_EQ(menu.ExitButton.Bounds(), (PixelRect{304, 448, 129, 41}));
+    EXPECT_EQ(menu.HelpButton.Caption, "Help");
+    EXPECT_EQ(menu.PlayButton.Caption, "PLAY");
+    EXPECT_EQ(menu.ExitButton.Caption, "EXIT");
     for (int row = 0; row < TitleMenu::kRows; ++row) {
         auto i = static_cast<size_t>(row);
-        PixelRect place = menu.LABELSCORE[i].Bounds();
-        PixelRect amount = menu.LABELAMOUNT[i].Bounds();
-        EXPECT_EQ(place.X, 40);
-        EXPECT_EQ(place.Y, 120 + 32 * row);
-        EXPECT_EQ(amount.X + amount.W, 401) << "scores end at the right edge of their box";
-        EXPECT_EQ(amount.Y, 120 + 32 * row);
+        PixelRect nameBox = menu.NameLabels[i].Bounds();
+        PixelRect scoreBox = menu.ScoreLabels[i].Bounds();
+        EXPECT_EQ(nameBox.X, 40);
+        EXPECT_EQ(nameBox.Y, 120 + 32 * row);
+        EXPECT_EQ(scoreBox.X + scoreBox.W, 401) << "scores end at the right edge of their box";
+        EXPECT_EQ(scoreBox.Y, 120 + 32 * row);
     }
     // The white rules: above the first row at 112 px and below each row, 3 px wide.
-    SDL_Window* sdl = w.Window();
+    SDL_Window* sdl = w.Handle();
     for (int y : {112, 152, 152 + 32 * 8}) {
         EXPECT_EQ(PixelAt(sdl, 200, y), 0xFFFFFFu) << y;
         EXPECT_EQ(PixelAt(sdl, 200, y - 2), 0x0000FFu) << y;
@@ -119,70 +118,70 @@ TEST_F(MenuTest, LaysOutTheWindowAndControlsInPixels) {
 
 TEST_F(MenuTest, RowsShowTheFileAndEveryLoadReadsItAnew) {
     menu.Show();
-    EXPECT_EQ(menu.LABELSCORE[0].Text(), "1)  ACE");
-    EXPECT_EQ(menu.LABELAMOUNT[0].Text(), "875");
-    EXPECT_EQ(menu.LABELSCORE[2].Text(), "3)  ");
-    EXPECT_EQ(menu.LABELAMOUNT[8].Text(), "0");
+    EXPECT_EQ(menu.NameLabels[0].Text(), "1)  ACE");
+    EXPECT_EQ(menu.ScoreLabels[0].Text(), "875");
+    EXPECT_EQ(menu.NameLabels[2].Text(), "3)  ");
+    EXPECT_EQ(menu.ScoreLabels[8].Text(), "0");
     EXPECT_EQ(Module1().HighNames[9], "TENTH");  // read, but no row shows it
     menu.Window().Unload();
     WriteHighs(HighsText({{"ZED", 1200}}));
     menu.Show();
-    EXPECT_EQ(menu.LABELSCORE[0].Text(), "1)  ZED");
+    EXPECT_EQ(menu.NameLabels[0].Text(), "1)  ZED");
     // A short file repeats its last line: every later place reads " 1200 " as name and score.
-    EXPECT_EQ(menu.LABELAMOUNT[4].Text(), "1200");
+    EXPECT_EQ(menu.ScoreLabels[4].Text(), "1200");
 }
 
 TEST_F(MenuTest, HelpHoldsTheFocusSoEnterOpensHelpNotAGame) {
     menu.Show();
-    ASSERT_EQ(menu.Window().Focused(), &menu.Command3);
-    menu.Window().PressKey(SDLK_RETURN, 0);
+    ASSERT_EQ(menu.Window().Focused(), &menu.HelpButton);
+    menu.Window().PressKey(SDLK_RETURN);
     EXPECT_TRUE(help.Window().IsLoaded());
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(menu.Window().IsLoaded());
-    menu.Window().PressKey(SDLK_TAB, 0);
-    EXPECT_EQ(menu.Window().Focused(), &menu.cmdPlay);
-    menu.Window().PressKey(SDLK_TAB, 0);
-    EXPECT_EQ(menu.Window().Focused(), &menu.Command2);
-    menu.Window().PressKey(SDLK_TAB, 0);
-    EXPECT_EQ(menu.Window().Focused(), &menu.Command3);
+    menu.Window().PressKey(SDLK_TAB);
+    EXPECT_EQ(menu.Window().Focused(), &menu.PlayButton);
+    menu.Window().PressKey(SDLK_TAB);
+    EXPECT_EQ(menu.Window().Focused(), &menu.ExitButton);
+    menu.Window().PressKey(SDLK_TAB);
+    EXPECT_EQ(menu.Window().Focused(), &menu.HelpButton);
 }
 
 TEST_F(MenuTest, HelpPressedTwiceGivesOneWindow) {
     menu.Show();
-    menu.Command3_Click();
-    WindowHandle first = help.Window().Window();
-    menu.Command3_Click();
-    EXPECT_EQ(help.Window().Window(), first);
-    EXPECT_EQ(Toolkit::LoadedFormCount(), 2);
+    menu.ShowHelp();
+    WindowHandle first = help.Window().Handle();
+    menu.ShowHelp();
+    EXPECT_EQ(help.Window().Handle(), first);
+    EXPECT_EQ(Toolkit::LoadedWindowCount(), 2);
     // Closing help leaves the menu as it was.
     help.Window().Unload();
     EXPECT_TRUE(menu.Window().IsLoaded());
-    EXPECT_EQ(menu.Window().Focused(), &menu.Command3);
+    EXPECT_EQ(menu.Window().Focused(), &menu.HelpButton);
 }
 
 TEST_F(MenuTest, ExitWithHelpOpenClosesOnlyTheMenu) {
     menu.Show();
-    menu.Command3_Click();
-    menu.Command2_Click();
+    menu.ShowHelp();
+    menu.Exit();
     EXPECT_FALSE(menu.Window().IsLoaded());
     EXPECT_TRUE(help.Window().IsLoaded());
-    EXPECT_EQ(Toolkit::LoadedFormCount(), 1);
+    EXPECT_EQ(Toolkit::LoadedWindowCount(), 1);
     help.Window().Unload();
-    EXPECT_EQ(Toolkit::LoadedFormCount(), 0);
+    EXPECT_EQ(Toolkit::LoadedWindowCount(), 0);
 }
 
 TEST_F(MenuTest, PlayAsksTheNameClosesTheMenuAndComesBackWithTheNewTable) {
     name = " Al ";
     gameScore = 600;
     menu.Show();
-    menu.cmdPlay_Click();
+    menu.Play();
     EXPECT_EQ(asked, (std::vector<std::string>{"PLEASE ENTER YOUR NAME | Wordtumbler"}));
     EXPECT_FALSE(menuLoadedDuringGame);
     EXPECT_EQ(nameDuringGame, " Al ");
     ASSERT_TRUE(menu.Window().IsLoaded());
-    EXPECT_EQ(menu.LABELSCORE[1].Text(), "2)  " + name);
-    EXPECT_EQ(menu.LABELAMOUNT[1].Text(), "600");
-    EXPECT_EQ(menu.LABELSCORE[2].Text(), "3)  BO");
+    EXPECT_EQ(menu.NameLabels[1].Text(), "2)  " + name);
+    EXPECT_EQ(menu.ScoreLabels[1].Text(), "600");
+    EXPECT_EQ(menu.NameLabels[2].Text(), "3)  BO");
     EXPECT_NE(ReadHighs().find("ACE\r\n 875 \r\n Al \r\n 600 \r\nBO\r\n"), std::string::npos);
 }
 
@@ -190,10 +189,10 @@ TEST_F(MenuTest, CancelledPromptStillPlaysUnderAnEmptyName) {
     name = "";
     gameScore = 10;
     menu.Show();
-    menu.cmdPlay_Click();
+    menu.Play();
     EXPECT_EQ(nameDuringGame, "");
-    EXPECT_EQ(menu.LABELSCORE[2].Text(), "3)  ");
-    EXPECT_EQ(menu.LABELAMOUNT[2].Text(), "10");
+    EXPECT_EQ(menu.NameLabels[2].Text(), "3)  ");
+    EXPECT_EQ(menu.ScoreLabels[2].Text(), "10");
 }
 
 TEST_F(MenuTest, AGameThatThrowsStillBringsTheMenuBack) {
@@ -202,7 +201,7 @@ TEST_F(MenuTest, AGameThatThrowsStillBringsTheMenuBack) {
         return std::string("X");
     };
     failing.Show();
-    failing.cmdPlay_Click();
+    failing.Play();
     EXPECT_TRUE(failing.Window().IsLoaded());
 }
 

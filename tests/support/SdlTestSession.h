@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "toolkit/EventPump.h"
 #include "toolkit/MouseCursor.h"
 #include "toolkit/Toolkit.h"
@@ -33,12 +35,40 @@ inline SDL_Event KeyEvent(uint32_t windowId, SDL_Keycode key, uint16_t mod = KMO
     return event;
 }
 
+// Typed text (at most 31 bytes of UTF-8).
+inline SDL_Event TextEvent(uint32_t windowId, const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = windowId;
+    SDL_strlcpy(event.text.text, utf8, sizeof(event.text.text));
+    return event;
+}
+
+// The left mouse button going down (or up) at x, y.
+inline SDL_Event MouseButtonEvent(uint32_t windowId, bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = windowId;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
 inline SDL_Event CloseEvent(uint32_t windowId) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = windowId;
     event.window.event = SDL_WINDOWEVENT_CLOSE;
     return event;
+}
+
+// A window's size on the screen in pixels, width then height.
+inline std::pair<int, int> WindowSize(SDL_Window* window) {
+    std::pair<int, int> size{0, 0};
+    SDL_GetWindowSize(window, &size.first, &size.second);
+    return size;
 }
 
 // The colour of one pixel of a window's surface, as 0x00RRGGBB.

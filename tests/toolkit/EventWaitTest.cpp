@@ -5,10 +5,10 @@
 #include <ctime>
 #include <vector>
 
+#include "system/TickCounter.h"
 #include "toolkit/EventPump.h"
 #include "toolkit/EventWait.h"
 #include "toolkit/GameWindow.h"
-#include "system/TickCounter.h"
 
 namespace {
 

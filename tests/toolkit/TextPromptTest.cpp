@@ -7,16 +7,32 @@
 
 namespace {
 
+// Drives the prompt through SDL's event queue: the events are queued first, then Ask
+// handles them in its own loop, as it would a player's keys and clicks.
 class PromptTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        prompt.Open();
-        ASSERT_TRUE(prompt.IsOpen());
+        prompt.Window().Load();
+        ASSERT_TRUE(prompt.Window().IsLoaded());
     }
+    uint32_t Id() { return SDL_GetWindowID(prompt.Window().Handle()); }
+    void Queue(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+    void Press(SDL_Keycode key) { Queue(KeyEvent(Id(), key)); }
     // What SDL delivers for one typed key: the key press, then its text.
-    void Type(const std::string& utf8, int key = 0) {
-        prompt.Window().PressKey(key, 0);
-        prompt.Window().TypeText(utf8);
+    void Type(const char* utf8, SDL_Keycode key = SDLK_UNKNOWN) {
+        Press(key);
+        Queue(TextEvent(Id(), utf8));
+    }
+    // Asks, after whatever was queued; a prompt still open after that takes this text and
+    // Enter, so that a way of closing that fails shows in the answer, not as a hang.
+    std::string AskAfterQueued() {
+        Type("LEFTOVER");
+        Press(SDLK_RETURN);
+        std::string answer = prompt.Ask();
+        EXPECT_FALSE(prompt.Window().IsLoaded());
+        // What is left belongs to the window just closed and goes nowhere.
+        EventPump::DoEvents(0);
+        return answer;
     }
 
     TextPrompt prompt{"PLEASE ENTER YOUR NAME", "Wordtumbler"};
@@ -29,57 +45,56 @@ TEST_F(PromptTest, EnterAnswersWithTheTextAsTypedBlanksAndAll) {
     Type("Zo");
     Type("\xC3\xAB");
     Type("!");
-    prompt.Window().PressKey(SDLK_BACKSPACE, 0);
+    Press(SDLK_BACKSPACE);
     Type(" ", SDLK_SPACE);
-    EXPECT_TRUE(prompt.IsOpen());
-    prompt.Window().PressKey(SDLK_RETURN, 0);
-    EXPECT_FALSE(prompt.IsOpen());
-    EXPECT_EQ(prompt.Answer(), " Zo\xC3\xAB ");
+    Press(SDLK_RETURN);
+    EXPECT_EQ(AskAfterQueued(), " Zo\xC3\xAB ");
 }
 
 TEST_F(PromptTest, EveryWayOfCancellingGivesEmptyText) {
     enum class Way { Escape, CancelButton, CloseBox, EnterOnFocusedCancel };
     for (Way way : {Way::Escape, Way::CancelButton, Way::CloseBox, Way::EnterOnFocusedCancel}) {
-        prompt.Open();
+        SCOPED_TRACE(static_cast<int>(way));
+        prompt.Window().Load();
         Type("ACE");
         switch (way) {
             case Way::Escape:
-                prompt.Window().PressKey(SDLK_ESCAPE, 0);
+                Press(SDLK_ESCAPE);
                 break;
             case Way::CancelButton: {
                 PixelRect r = prompt.CancelButton().Bounds();
-                prompt.Window().MouseDown(r.X + 2, r.Y + 2);
-                prompt.Window().MouseUp(r.X + 2, r.Y + 2);
+                Queue(MouseButtonEvent(Id(), true, r.X + 2, r.Y + 2));
+                Queue(MouseButtonEvent(Id(), false, r.X + 2, r.Y + 2));
                 break;
             }
             case Way::CloseBox:
-                prompt.Window().Unload();
+                Queue(CloseEvent(Id()));
                 break;
             case Way::EnterOnFocusedCancel:
-                prompt.Window().PressKey(SDLK_TAB, 0);
-                prompt.Window().PressKey(SDLK_RETURN, 0);
+                Press(SDLK_TAB);
+                Press(SDLK_RETURN);
                 break;
         }
-        EXPECT_FALSE(prompt.IsOpen()) << static_cast<int>(way);
-        EXPECT_EQ(prompt.Answer(), "") << static_cast<int>(way);
+        EXPECT_EQ(AskAfterQueued(), "");
     }
 }
 
-TEST_F(PromptTest, OpeningAgainStartsWithAnEmptyField) {
+TEST_F(PromptTest, AskingAgainStartsWithAnEmptyField) {
     Type("OLD");
-    prompt.Window().PressKey(SDLK_RETURN, 0);
-    prompt.Open();
-    EXPECT_EQ(prompt.Field().Text.Text(), "");
-    prompt.Window().PressKey(SDLK_RETURN, 0);
-    EXPECT_EQ(prompt.Answer(), "");
+    Press(SDLK_RETURN);
+    EXPECT_EQ(AskAfterQueued(), "OLD");
+    prompt.Window().Load();
+    Type("NEW");
+    Press(SDLK_RETURN);
+    EXPECT_EQ(AskAfterQueued(), "NEW");
 }
 
 TEST_F(PromptTest, TakesNoMoreThan255Characters) {
     for (int i = 0; i < 300; ++i) {
         Type("x");
     }
-    prompt.Window().PressKey(SDLK_RETURN, 0);
-    EXPECT_EQ(prompt.Answer(), std::string(255, 'x'));
+    Press(SDLK_RETURN);
+    EXPECT_EQ(AskAfterQueued(), std::string(255, 'x'));
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "toolkit/Button.h"
 #include "toolkit/ControlWindow.h"
 #include "toolkit/Label.h"
+#include "toolkit/LayoutUnits.h"
 #include "toolkit/Line.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/ToolkitColor.h"
 #include "toolkit/ToolkitIcons.h"
-#include "toolkit/LayoutUnits.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(ToolkitIcons, MenuAndHelpIconsDifferAtBothSizes) {
 }
 
 // A window with three buttons, added out of tab order, counting their clicks.
-class ButtonsForm : public ::testing::Test {
+class ButtonsWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* names[] = {"third", "first", "second"};
@@ -58,58 +58,58 @@ class ButtonsForm : public ::testing::Test {
             b.Height = 450;
             b.TabIndex = tabIndex[i];
             b.Click = [this, name = std::string(names[i])] { clicks.push_back(name); };
-            form.Add(b);
+            window.Add(b);
         }
-        form.Show();
-        ASSERT_TRUE(form.IsLoaded());
+        window.Show();
+        ASSERT_TRUE(window.IsLoaded());
     }
 
     std::string FocusedName() const {
-        return form.Focused() == nullptr ? "" : form.Focused()->Caption;
+        return window.Focused() == nullptr ? "" : window.Focused()->Caption;
     }
 
-    ControlWindow form{"buttons"};
+    ControlWindow window{"buttons"};
     Button buttons[3];
     std::vector<std::string> clicks;
 };
 
-TEST_F(ButtonsForm, FocusStartsFirstInTabOrderAndTabCyclesBothWays) {
+TEST_F(ButtonsWindow, FocusStartsFirstInTabOrderAndTabCyclesBothWays) {
     EXPECT_EQ(FocusedName(), "first");
     std::vector<std::string> seen;
     for (int i = 0; i < 3; ++i) {
-        form.PressKey(SDLK_TAB, 0);
+        window.PressKey(SDLK_TAB);
         seen.push_back(FocusedName());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"second", "third", "first"}));
-    form.PressKey(SDLK_TAB, 1);  // Shift+Tab
+    window.PressKey(SDLK_TAB, true);  // Shift+Tab
     EXPECT_EQ(FocusedName(), "third");
     EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(ButtonsForm, EnterAndSpacePressTheFocusedButton) {
-    form.PressKey(SDLK_RETURN, 0);
-    form.PressKey(SDLK_TAB, 0);
-    form.PressKey(SDLK_SPACE, 0);
-    form.PressKey(SDLK_KP_ENTER, 0);
+TEST_F(ButtonsWindow, EnterAndSpacePressTheFocusedButton) {
+    window.PressKey(SDLK_RETURN);
+    window.PressKey(SDLK_TAB);
+    window.PressKey(SDLK_SPACE);
+    window.PressKey(SDLK_KP_ENTER);
     EXPECT_EQ(clicks, (std::vector<std::string>{"first", "second", "second"}));
 }
 
-TEST_F(ButtonsForm, MouseClickNeedsPressAndReleaseOnTheSameButton) {
+TEST_F(ButtonsWindow, MouseClickNeedsPressAndReleaseOnTheSameButton) {
     PixelRect third = buttons[0].Bounds();
-    form.MouseDown(third.X + 2, third.Y + 2);
+    window.MouseDown(third.X + 2, third.Y + 2);
     EXPECT_TRUE(buttons[0].Pressed);
     EXPECT_EQ(FocusedName(), "third");
-    form.MouseUp(third.X + 3, third.Y + 3);
+    window.MouseUp(third.X + 3, third.Y + 3);
     // Pressed on "second", released beside it: no click.
     PixelRect second = buttons[2].Bounds();
-    form.MouseDown(second.X + 1, second.Y + 1);
-    form.MouseUp(second.X + second.W + 5, second.Y + 1);
+    window.MouseDown(second.X + 1, second.Y + 1);
+    window.MouseUp(second.X + second.W + 5, second.Y + 1);
     EXPECT_FALSE(buttons[2].Pressed);
     EXPECT_EQ(clicks, (std::vector<std::string>{"third"}));
 }
 
-TEST_F(ButtonsForm, KeysReachTheWindowThroughTheEventQueue) {
-    uint32_t id = SDL_GetWindowID(form.Window());
+TEST_F(ButtonsWindow, KeysReachTheWindowThroughTheEventQueue) {
+    uint32_t id = SDL_GetWindowID(window.Handle());
     SDL_Event tab = KeyEvent(id, SDLK_TAB);
     SDL_Event enter = KeyEvent(id, SDLK_RETURN);
     SDL_PushEvent(&tab);
@@ -118,31 +118,21 @@ TEST_F(ButtonsForm, KeysReachTheWindowThroughTheEventQueue) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
 }
 
-TEST(ControlWindow, CloseBoxRaisesQueryUnloadThenUnloadAndMayBeCancelled) {
-    ControlWindow form("closing");
+TEST(ControlWindow, CloseBoxUnloadsAndShowingAgainLoadsAnew) {
+    ControlWindow window("closing");
     std::vector<std::string> events;
-    bool refuse = true;
-    form.OnLoad = [&] { events.push_back("Load"); };
-    form.OnQueryUnload = [&](bool& cancel) {
-        events.push_back("QueryUnload");
-        cancel = refuse;
-    };
-    form.OnUnload = [&] { events.push_back("Unload"); };
-    form.Show();
-    uint32_t id = SDL_GetWindowID(form.Window());
-    SDL_Event close = CloseEvent(id);
+    window.OnLoad = [&] { events.push_back("Load"); };
+    window.OnUnload = [&] { events.push_back("Unload"); };
+    window.Show();
+    window.Show();  // already loaded: no second Load
+    SDL_Event close = CloseEvent(SDL_GetWindowID(window.Handle()));
     SDL_PushEvent(&close);
     EventPump::DoEvents(0);
-    EXPECT_TRUE(form.IsLoaded());
-    refuse = false;
-    SDL_PushEvent(&close);
-    EventPump::DoEvents(0);
-    EXPECT_FALSE(form.IsLoaded());
-    EXPECT_EQ(events, (std::vector<std::string>{"Load", "QueryUnload", "QueryUnload", "Unload"}));
-    // Loading again raises Load again.
-    form.Show();
-    EXPECT_EQ(events.back(), "Load");
-    EXPECT_EQ(Toolkit::LoadedFormCount(), 1);
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_EQ(Toolkit::LoadedWindowCount(), 0);
+    window.Show();
+    EXPECT_EQ(events, (std::vector<std::string>{"Load", "Unload", "Load"}));
+    EXPECT_EQ(Toolkit::LoadedWindowCount(), 1);
 }
 
 TEST(ControlWindow, ModalWindowReturnsWhenClosedAndOthersTakeNoInputMeanwhile) {
@@ -158,32 +148,33 @@ TEST(ControlWindow, ModalWindowReturnsWhenClosedAndOthersTakeNoInputMeanwhile) {
     ok.Click = [&] { modal.Unload(); };
     modal.Add(ok);
     modal.Load();
-    SDL_Event toBehind = KeyEvent(SDL_GetWindowID(behind.Window()), SDLK_RETURN);
-    SDL_Event toModal = KeyEvent(SDL_GetWindowID(modal.Window()), SDLK_RETURN);
+    SDL_Event toBehind = KeyEvent(SDL_GetWindowID(behind.Handle()), SDLK_RETURN);
+    SDL_Event toModal = KeyEvent(SDL_GetWindowID(modal.Handle()), SDLK_RETURN);
     SDL_PushEvent(&toBehind);
     SDL_PushEvent(&toModal);
-    modal.Show(true);  // returns once Enter has pressed OK
+    modal.ShowModal();  // returns once Enter has pressed OK
     EXPECT_FALSE(modal.IsLoaded());
     EXPECT_EQ(behindClicks, 0);
     // Afterwards the window behind takes input again.
-    behind.PressKey(SDLK_RETURN, 0);
+    behind.PressKey(SDLK_RETURN);
     EXPECT_EQ(behindClicks, 1);
 }
 
 TEST(ControlWindow, PaintsBackgroundAndLinesWherePlaced) {
-    ControlWindow form("paint");
-    form.ScaleWidth = 1500;
-    form.ScaleHeight = 1500;
-    form.BackColor = Colors::kBlue;
+    ControlWindow window("paint");
+    window.InsideWidth = 1500;
+    window.InsideHeight = 1500;
+    window.BackColor = Colors::kBlue;
     Line rule;
     rule.X1 = 150;
     rule.X2 = 1200;
     rule.Y1 = rule.Y2 = 750;  // y = 50 px
     rule.BorderColor = Colors::kWhite;
     rule.BorderWidth = 3;
-    form.Add(rule);
-    form.Show();
-    SDL_Window* w = form.Window();
+    window.Add(rule);
+    window.Show();
+    SDL_Window* w = window.Handle();
+    EXPECT_EQ(WindowSize(w), std::make_pair(100, 100));
     EXPECT_EQ(PixelAt(w, 40, 48), 0x0000FFu);
     for (int y : {49, 50, 51}) {
         EXPECT_EQ(PixelAt(w, 40, y), 0xFFFFFFu) << "y " << y;
@@ -217,18 +208,18 @@ TEST(Label, AutoSizeKeepsTheEdgeItsAlignmentNames) {
     }
 }
 
-TEST(Toolkit, RunEndsWhenTheLastWindowIsGoneAndWaitsForOtherWindows) {
-    ASSERT_EQ(Toolkit::LoadedFormCount(), 0);
-    int asked = 0;
-    // Another kind of window (the game's) stays open for three turns.
-    Toolkit::Run([&] { return ++asked < 3; });
-    EXPECT_EQ(asked, 3);
-
+TEST(Toolkit, RunEndsWhenTheLastWindowIsGoneOrWhenAskedToStop) {
     ControlWindow last("last");
     last.Show();
-    SDL_Event close = CloseEvent(SDL_GetWindowID(last.Window()));
+    int asked = 0;
+    // The app's loop stops it when a screen asks for the next one.
+    Toolkit::Run([&] { return ++asked == 3; });
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(last.IsLoaded());
+
+    SDL_Event close = CloseEvent(SDL_GetWindowID(last.Handle()));
     SDL_PushEvent(&close);
-    Toolkit::Run();
+    Toolkit::Run({});
     EXPECT_FALSE(last.IsLoaded());
 }
 
@@ -240,7 +231,7 @@ TEST(Toolkit, QuitRequestUnloadsEveryWindow) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    Toolkit::Run();
+    Toolkit::Run({});
     EXPECT_FALSE(a.IsLoaded());
     EXPECT_FALSE(b.IsLoaded());
 }

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
         IconArt art;
         const char* name;
     };
-    for (const Target& target : {Target{IconArt::Menu, "wordtumbler"},
-                                 Target{IconArt::Help, "wordtumbler-help"}}) {
+    for (const Target& target :
+         {Target{IconArt::Menu, "wordtumbler"}, Target{IconArt::Help, "wordtumbler-help"}}) {
         for (int size : {16, 32}) {
             std::string dimension = std::to_string(size) + "x" + std::to_string(size);
             std::filesystem::path folder = root / "hicolor" / dimension / "apps";

@@ -17,7 +17,8 @@ class Showcase final {
   public:
     static constexpr size_t kBalls = 12;
 
-    explicit Showcase(std::shared_ptr<Display> display);
+    // The scene draws on display, which must outlive it.
+    explicit Showcase(Display& display);
     ~Showcase();
     Showcase(const Showcase&) = delete;
     Showcase& operator=(const Showcase&) = delete;
@@ -29,12 +30,24 @@ class Showcase final {
     void Step(int32_t frameNumber);
 
   private:
-    void PlaceBall(size_t index);
-    void MoveBall(size_t index);
+    // One ball of the scene: its sheet, where it is, how it moves and how fast it turns.
+    struct Ball {
+        std::unique_ptr<Sprite> sprite;
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t speedX = 0;
+        int32_t speedY = 0;
+        int32_t frame = 0;
+        int32_t stepsPerFrame = 1;  // how many steps each frame is shown
+        int32_t stepsShown = 0;
+    };
 
-    std::shared_ptr<Display> display_;
+    void PlaceBall(size_t index);
+    void MoveBall(Ball& ball);
+
+    Display& display_;
     std::unique_ptr<Surface> backBuffer_;
     std::unique_ptr<Surface> backdrop_;
-    std::array<std::unique_ptr<Sprite>, kBalls> balls_;
+    std::array<Ball, kBalls> balls_;
     std::string error_;
 };

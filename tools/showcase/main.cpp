@@ -4,13 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <thread>
 
 #include "Showcase.h"
-#include "display/DisplayWindow.h"
 #include "display/Display.h"
+#include "display/DisplayWindow.h"
 
 namespace {
 
@@ -54,14 +53,14 @@ int main(int argc, char** argv) {
         std::cerr << "wordtumbler-showcase: no window: " << window.Error() << "\n";
         return 1;
     }
-    auto display = std::make_shared<Display>();
-    if (!display->Startup(window.Handle(), 800, 600, 32, true)) {
-        std::cerr << "Error creating DirectDraw primary display surface\n";
+    Display display;
+    if (!display.Startup(window.Handle(), 800, 600, true)) {
+        std::cerr << "wordtumbler-showcase: the display could not start\n";
         return 1;
     }
     Showcase scene(display);
     if (!scene.Load(OwnFolder(argv[0]))) {
-        display->Shutdown();
+        display.Shutdown();
         std::cerr << "wordtumbler-showcase: " << scene.Error() << "\n";
         return 1;
     }
@@ -75,6 +74,6 @@ int main(int argc, char** argv) {
         next += kFrameTime;
         std::this_thread::sleep_until(next);
     }
-    display->Shutdown();
+    display.Shutdown();
     return 0;
 }

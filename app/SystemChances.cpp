@@ -1,0 +1,7 @@
+#include "app/SystemChances.h"
+
+#include "system/TimeOfDay.h"
+
+int SystemChances::SecondOfMinute() {
+    return ::SecondOfMinute();
+}

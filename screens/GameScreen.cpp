@@ -1,0 +1,279 @@
+#include "screens/GameScreen.h"
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "display/Display.h"
+#include "display/DisplayError.h"
+#include "display/Rect.h"
+#include "display/Sprite.h"
+#include "display/Surface.h"
+#include "rules/Geometry.h"
+#include "screens/GameScreenHost.h"
+#include "toolkit/Toolkit.h"
+
+namespace {
+
+constexpr const char* kLoadFailure =
+    "ERROR LOADING.  PLEASE MAKE SURE YOU HAVE DIRECTX 8 OR HIGHER LOADED.";
+constexpr int32_t kCaptionPeriod = 1000;
+constexpr int32_t kSheetColumns = 9;
+constexpr uint32_t kStalledWait = 1000;  // ms a stalled window sleeps between looks
+
+}  // namespace
+
+GameScreen::GameScreen(GameScreenHost& host)
+    : host_(host), playlist_(host), game_(*this, host.Random()) {
+    game_.SetFrameListener(this);
+}
+
+GameScreen::~GameScreen() {
+    // The pictures go before the display they were shown on.
+    for (auto& sprite : sprites_) {
+        sprite.reset();
+    }
+    backdrop_.reset();
+    backBuffer_.reset();
+}
+
+GameOutcome GameScreen::Play() {
+    try {
+        if (StartUp()) {
+            RunLoop();
+        }
+    } catch (const std::exception& failure) {
+        host_.MessageBox(std::string(kLoadFailure) + "\n" + failure.what());
+        WaitForClose();
+    } catch (...) {
+        host_.MessageBox(std::string(kLoadFailure) + "\nAn unexpected failure stopped the game.");
+        WaitForClose();
+    }
+    return GameOutcome{game_.State().score};
+}
+
+// ---- Start-up --------------------------------------------------------------------------
+
+bool GameScreen::StartUp() {
+    host_.SetMousePointer(MousePointer::Default);
+    const std::string musicFailure = playlist_.Start();
+    if (!musicFailure.empty()) {
+        return FailStartUp(musicFailure);
+    }
+    game_.LoadWordList(DataFile("dictionaryout.txt"));
+    host_.ShowWindow();
+    if (!StartDisplay()) {
+        return false;
+    }
+    game_.Start(host_.TickCount());
+    return true;
+}
+
+bool GameScreen::FailStartUp(const std::string& message) {
+    host_.MessageBox(message);
+    Finish();
+    return false;
+}
+
+bool GameScreen::StartDisplay() {
+    using Geometry::kScreenHeight;
+    using Geometry::kScreenWidth;
+    display_ = std::make_shared<Display>();
+    if (!display_->Startup(host_.Window(), kScreenWidth, kScreenHeight, true)) {
+        return FailStartUp("Error creating DirectDraw primary display surface\n"
+                           "The game's display could not start: " +
+                           LastDisplayError());
+    }
+    backBuffer_ = std::make_unique<Surface>();
+    if (!backBuffer_->Create(display_->Device(), kScreenWidth, kScreenHeight)) {
+        return FailStartUp("Error creating back buffer surface\n"
+                           "The picture of the game could not be made: " +
+                           LastDisplayError());
+    }
+    backdrop_ = std::make_unique<Surface>();
+    if (!backdrop_->Load(DataFile("blueyellow640.bmp"))) {
+        // Kept on purpose: the message names blueyellow.bmp, though the backdrop's file is
+        // blueyellow640.bmp (docs/QUIRKS.md, Messages).
+        return FailStartUp("Error loading blueyellow.bmp");
+    }
+    backBuffer_->CopyAt(0, 0, backdrop_->Sdl(), backdrop_->Bounds());
+    return true;
+}
+
+std::string GameScreen::DataFile(const std::string& name) const {
+    return (std::filesystem::path(host_.ProgramFolder()) / name).string();
+}
+
+// ---- The loop and its end --------------------------------------------------------------
+
+void GameScreen::RunLoop() {
+    while (!over_) {
+        HandleTurn(game_.Turn(host_.TickCount()));
+        if (over_) {
+            return;
+        }
+        host_.YieldEvents(*this, game_.WakeTick());
+    }
+}
+
+void GameScreen::HandleTurn(const TurnReport& report) {
+    AppendJumpLog(report);
+    if (report.ended) {
+        if (!report.failure.empty()) {
+            host_.MessageBox(report.failure);
+        }
+        Finish();
+        return;
+    }
+    if (report.spawned) {
+        playlist_.Step();
+    }
+}
+
+// A start-up that failed with the general message leaves the window up: the player
+// leaves it with Escape or the close request.
+void GameScreen::WaitForClose() {
+    if (over_) {
+        return;
+    }
+    if (!host_.WindowShown()) {
+        host_.ShowWindow();
+    }
+    while (!over_) {
+        host_.YieldEvents(*this, host_.TickCount() + kStalledWait);
+    }
+}
+
+void GameScreen::KeyDown(int16_t keyCode) {
+    if (over_) {
+        return;
+    }
+    if (game_.KeyDown(keyCode)) {
+        WriteBoardDump();
+        Finish();
+    }
+}
+
+void GameScreen::CloseRequested() {
+    Finish();
+}
+
+void GameScreen::Finish() {
+    if (over_) {
+        return;
+    }
+    over_ = true;
+    playlist_.Release();
+    if (display_) {
+        display_->Shutdown();
+    }
+    host_.HideWindow();
+    host_.DestroyWindow();
+}
+
+// The jump log is a diagnostic only: a file that cannot be opened or written is skipped,
+// never allowed to stop the game.
+void GameScreen::AppendJumpLog(const TurnReport& report) {
+    if (report.jumpLog.empty()) {
+        return;
+    }
+    std::ofstream log(std::filesystem::path(host_.JumpLogPath()), std::ios::binary | std::ios::app);
+    for (const std::string& line : report.jumpLog) {
+        log << line;
+    }
+}
+
+// A dump that cannot be written is skipped: Escape must still end the game.
+void GameScreen::WriteBoardDump() {
+    std::ofstream dump(std::filesystem::path(host_.BoardDumpPath()),
+                       std::ios::binary | std::ios::trunc);
+    dump << game_.BoardDump();
+}
+
+// ---- Pictures --------------------------------------------------------------------------
+
+bool GameScreen::LoadBallPicture(int32_t slot, char letter) {
+    sprites_[slot] = std::make_unique<Sprite>();
+    return sprites_[slot]->Load(DataFile(std::string(1, letter) + " animated.bmp"), Ball::kSize,
+                                Ball::kSize, kSheetColumns, Ball::kFrames);
+}
+
+bool GameScreen::LoadBlankPicture(int32_t slot) {
+    if (!sprites_[slot]) {
+        sprites_[slot] = std::make_unique<Sprite>();
+    }
+    return sprites_[slot]->Load(DataFile("black.bmp"), Ball::kSize, Ball::kSize, kSheetColumns,
+                                Ball::kFrames);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------
+
+void GameScreen::FrameEnded(const Game&, const TurnReport& report) {
+    DrawFrame(report);
+}
+
+// The background is put back only where the last frame drew (the score panel and every
+// ball where it stood when the frame began), the balls are drawn at their new places in
+// slot order, the panel is written and the picture shown.
+void GameScreen::DrawFrame(const TurnReport& report) {
+    if (!backBuffer_ || !backdrop_) {
+        return;
+    }
+    RestoreBackground(Geometry::kPanelLeft, Geometry::kPanelTop, Geometry::kPanelRight,
+                      Geometry::kPanelBottom);
+    for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
+        if (const Sprite* sprite = sprites_[slot].get()) {
+            const TurnReport::Place& place = report.frameStart[slot];
+            RestoreBackground(place.x, place.y, place.x + sprite->Width(),
+                              place.y + sprite->Height());
+        }
+    }
+    const GameState& state = game_.State();
+    for (int32_t slot = 0; slot <= state.lastBall; ++slot) {
+        if (const Sprite* sprite = sprites_[slot].get()) {
+            const Ball& ball = state.balls[slot];
+            sprite->Draw(*backBuffer_, ball.x, ball.y, ball.frame);
+        }
+    }
+    DrawPanel();
+    if (display_) {
+        display_->Draw(*backBuffer_, backBuffer_->Bounds());
+    }
+    UpdateCaption(report.frameTime);
+    if (!firstFrameShown_) {
+        // For measuring start-up from outside: the wall-clock time of the first frame.
+        firstFrameShown_ = true;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        Toolkit::Trace("first frame " +
+                       std::to_string(
+                           std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    }
+}
+
+// Kept on purpose: a rectangle that reaches past the edge of the picture is refused whole
+// by the copy, so a ball resting against the bottom edge is neither restored nor drawn
+// (docs/QUIRKS.md, Pictures and display).
+void GameScreen::RestoreBackground(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    backBuffer_->CopyAt(left, top, backdrop_->Sdl(), Rect{left, top, right, bottom});
+}
+
+void GameScreen::DrawPanel() {
+    const GameState& state = game_.State();
+    std::string scoreText = std::to_string(state.score);
+    if (state.paused) {
+        scoreText += "  PAUSED";
+    }
+    backBuffer_->DrawText(0, 0, "SCORE:");
+    backBuffer_->DrawText(60, 0, scoreText);
+    backBuffer_->DrawText(0, 20, "WORDS:");
+    backBuffer_->DrawText(60, 20, std::to_string(state.wordCount));
+}
+
+void GameScreen::UpdateCaption(int32_t ms) {
+    int32_t& last = host_.LastCaptionTime();
+    if (static_cast<int64_t>(ms) > static_cast<int64_t>(last) + kCaptionPeriod) {
+        host_.SetCaption("SCORE: " + std::to_string(game_.State().score));
+        last = ms;
+    }
+}

@@ -1,0 +1,78 @@
+#include "screens/Playlist.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "music/MusicError.h"
+#include "music/MusicPlayer.h"
+#include "music/Track.h"
+#include "screens/GameScreenHost.h"
+
+namespace {
+
+struct TrackFile {
+    std::string_view file;
+    std::string_view failure;
+};
+
+// Track 1 to 6. The third piece is heard twice, as the third and the sixth track. Kept
+// on purpose: the sixth track's message names "rondos", although it loads techrain.mid
+// (docs/QUIRKS.md, Music).
+constexpr std::array<TrackFile, Playlist::kTracks> kTrackFiles{{
+    {"rondosflute.mid", "Error loading music file rondosflute"},
+    {"lallegro.mid", "Error loading music file lallegro"},
+    {"techrain.mid", "Error loading music file techrain"},
+    {"symphony.rmi", "Error loading music file symphony"},
+    {"cantata.mid", "Error loading music file cantata"},
+    {"techrain.mid", "Error loading music file rondos"},
+}};
+
+// Kept on purpose: start-up sets this volume, but values above 0 are ignored, so the
+// performance keeps its full volume (docs/QUIRKS.md, Music).
+constexpr int32_t kStartVolume = 2500;
+
+}  // namespace
+
+Playlist::Playlist(GameScreenHost& host) : host_(host) {}
+
+Playlist::~Playlist() = default;
+
+std::string Playlist::Start() {
+    music_ = host_.NewMusic();
+    if (!music_->Startup()) {
+        return "Error initializing DirectMusic\nThe music could not start: " + LastMusicError();
+    }
+    const std::filesystem::path folder(host_.ProgramFolder());
+    for (size_t k = 0; k < tracks_.size(); ++k) {
+        tracks_[k] = host_.NewTrack();
+        if (!tracks_[k]->Load(*music_, (folder / kTrackFiles[k].file).string())) {
+            return std::string(kTrackFiles[k].failure);
+        }
+    }
+    music_->Volume(kStartVolume);
+    tracks_[0]->Play();
+    trackNumber_ = 1;
+    return {};
+}
+
+void Playlist::Step() {
+    // Tried from track 5 down to track 1, one step at most. The sixth is never released
+    // here; after it the game is silent. A track that is already gone counts as finished.
+    for (int k = kTracks - 1; k >= 1; --k) {
+        auto& current = tracks_[k - 1];
+        if (trackNumber_ == k && (!current || !current->Playing())) {
+            current.reset();
+            if (tracks_[k]) {
+                tracks_[k]->Play();
+            }
+            ++trackNumber_;
+            return;
+        }
+    }
+}
+
+void Playlist::Release() {
+    for (auto& track : tracks_) {
+        track.reset();
+    }
+}
