@@ -78,7 +78,7 @@ std::unique_ptr<Track> SdlGameScreenHost::NewTrack() {
     return std::make_unique<Track>();
 }
 
-void SdlGameScreenHost::OnKeyDown(int16_t keyCode, int16_t /*shift*/) {
+void SdlGameScreenHost::OnKeyDown(int16_t keyCode) {
     if (screen_ != nullptr) {
         screen_->KeyDown(keyCode);
     }

@@ -43,7 +43,7 @@ class SdlGameScreenHost final : public GameScreenHost, private GameWindowListene
     int32_t& LastCaptionTime() override { return lastCaptionTime_; }
 
   private:
-    void OnKeyDown(int16_t keyCode, int16_t shift) override;
+    void OnKeyDown(int16_t keyCode) override;
     void OnCloseRequest() override;
 
     GameWindow window_;

@@ -1,97 +1,75 @@
-// One frame of the game (Game_Update) with a board full of balls and with a few, on the
-// in-memory display: the rules, the restores, the sprite draws, the panel and the present.
+// One frame of the rules (Game::RunFrame) with a board full of balls and with a few:
+// every ball's board rules, steering, landing and word search. Drawing is bench_frame's.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
+#include <cstddef>
+#include <vector>
 
-#include "game/FormMain.h"
-#include "game/GameHost.h"
-#include "display/Sprite.h"
-#include "tools/sim/SimMusic.h"
+#include "rules/Game.h"
+#include "tests/rules/FakePictures.h"
+#include "tests/rules/ScriptedRandom.h"
 
 namespace {
 
-// Starts the game in the program folder and stops the loop after its first turn.
-class BenchHost final : public GameHost {
-  public:
-    uint32_t TickCount() override { return 0; }
-    int SecondOfMinute() override { return 0; }
-    float Rnd() override {
-        draw_ = draw_ * 0.618034f + 0.1f;
-        draw_ -= static_cast<float>(static_cast<int>(draw_));
-        return draw_;
+// Draws spread over [0, 1) for the spawns' letters and frames.
+std::vector<float> SpreadDraws(std::size_t count) {
+    std::vector<float> draws;
+    float draw = 0.3f;
+    for (std::size_t i = 0; i < count; ++i) {
+        draw = draw * 0.618034f + 0.1f;
+        draw -= static_cast<float>(static_cast<int>(draw));
+        draws.push_back(draw);
     }
-    void YieldEvents(FormMain& form, uint32_t) override { form.Running = false; }
-    void ShowWindow() override {}
-    void HideWindow() override {}
-    void DestroyWindow() override {}
-    WindowHandle Window() override { return nullptr; }
-    void SetCaption(const std::string&) override {}
-    void SetMousePointer(MousePointer) override {}
-    void MessageBox(const std::string& text) override { messages += text; }
-    std::string ProgramFolder() override { return WT_PROGRAM_DIR; }
-    std::string JumpLogPath() override { return "testjump.txt"; }
-    std::string BoardDumpPath() override { return "TEMP.TXT"; }
-    std::unique_ptr<MusicPlayer> NewMusic() override {
-        return std::make_unique<SilentPerformance>();
-    }
-    std::unique_ptr<Track> NewSequence() override {
-        return std::make_unique<EndlessTrack>();
-    }
-    void CommitScore(int32_t) override {}
-    void ShowTitleMenu() override {}
+    return draws;
+}
 
-    std::string messages;
-
-  private:
-    float draw_ = 0.3f;
-};
+void PutBack(Ball& ball, int i) {
+    ball.x = 40 + (i * 37) % 700;
+    ball.y = 80 + (i * 53) % 480;
+    ball.speedY = i % 2 == 0 ? 2 : 0;
+}
 
 // Balls spread over the lane, the board and the word display, most of them moving.
-void PlaceBalls(FormMain& form, int count) {
+void PlaceBalls(Game& game, int count) {
+    GameState& state = game.Setup();
     for (int i = 0; i < count; ++i) {
-        if (form.BallQueue.back() != -1) {
+        if (state.queue.At(BallQueue::kEntries - 1) != -1) {
             // The queue holds 101 balls; the rest are balls that have already landed.
-            form.BallQueue.fill(-1);
-            form.BallQueue[0] = 0;
+            state.queue = BallQueue();
+            state.queue.Set(0, 0);
         }
-        form.SpawnBall("", 0, 0);
-        Sprite& ball = *form.Balls[i];
-        ball.x(40 + (i * 37) % 700);
-        ball.Y(80 + (i * 53) % 480);
-        ball.SpeedX(i % 3 == 0 ? 3 : 0);
-        ball.SpeedY(i % 2 == 0 ? 2 : 0);
+        game.SpawnBall('\0', 0, 0);
+        Ball& ball = state.balls[static_cast<std::size_t>(i)];
+        PutBack(ball, i);
+        ball.speedX = i % 3 == 0 ? 3 : 0;
     }
 }
 
-void BM_GameUpdate(benchmark::State& state) {
-    BenchHost host;
-    FormMain form(host);
-    form.Load();
-    if (!host.messages.empty()) {
-        state.SkipWithError(host.messages.c_str());
-        return;
-    }
-    PlaceBalls(form, static_cast<int>(state.range(0)));
+void BM_RunFrame(benchmark::State& state) {
+    FakePictures pictures;
+    ScriptedRandom random;
+    random.draws = SpreadDraws(1000);
+    Game game(pictures, random);
+    game.LoadWordList(WT_SOURCE_DIR "/data/dictionaryout.txt");
+    game.Start(0);
+    PlaceBalls(game, static_cast<int>(state.range(0)));
+    GameState& gameState = game.Setup();
     int32_t ms = 1;
     for (auto _ : state) {
         // Keep the balls in play: put them back where they started every 200 frames.
         if (ms % 5200 == 1) {
-            form.Board = {};
-            for (int i = 0; i <= form.LastBall; ++i) {
-                form.Balls[i]->x(40 + (i * 37) % 700);
-                form.Balls[i]->Y(80 + (i * 53) % 480);
-                form.Balls[i]->SpeedY(i % 2 == 0 ? 2 : 0);
+            gameState.board = Board();
+            for (int i = 0; i <= gameState.lastBall; ++i) {
+                PutBack(gameState.balls[static_cast<std::size_t>(i)], i);
             }
         }
-        form.Game_Update(ms);
+        game.RunFrame(ms);
         ms += 26;
     }
-    state.counters["balls"] = static_cast<double>(form.LastBall + 1);
+    state.counters["balls"] = static_cast<double>(gameState.lastBall + 1);
 }
 
-BENCHMARK(BM_GameUpdate)->Arg(10)->Arg(151)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->Arg(10)->Arg(151)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "rules/Geometry.h"
 #include "toolkit/KeyCodes.h"
 
 GameWindow::GameWindow(GameWindowListener& listener) : listener_(listener) {}
@@ -25,7 +26,7 @@ void GameWindow::Create() {
     constexpr uint32_t kFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
                                 SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWidth, kHeight, kFlags);
+                               Geometry::kScreenWidth, Geometry::kScreenHeight, kFlags);
     if (window_ == nullptr) {
         return;
     }
@@ -77,8 +78,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             // Kept on purpose: a held key repeats as presses (docs/QUIRKS.md, Play).
             listener_.OnKeyDown(
-                KeyCodes::VirtualKeyCode(event.key.keysym.sym, event.key.keysym.scancode),
-                KeyCodes::ShiftState(event.key.keysym.mod));
+                KeyCodes::VirtualKeyCode(event.key.keysym.sym, event.key.keysym.scancode));
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {

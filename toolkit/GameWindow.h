@@ -4,15 +4,8 @@
 #include <string>
 
 #include "toolkit/EventPump.h"
+#include "toolkit/GameWindowListener.h"
 #include "display/WindowHandle.h"
-
-// What the game window reports: a key press (repeats included) and the close request.
-class GameWindowListener {
-  public:
-    virtual ~GameWindowListener() = default;
-    virtual void OnKeyDown(int16_t keyCode, int16_t shift) = 0;
-    virtual void OnCloseRequest() = 0;
-};
 
 // The game's SDL window: borderless, 800 x 600, centred, kept out of the task bar; the
 // display later makes it full screen. It exists from the first time its handle is asked
@@ -20,9 +13,6 @@ class GameWindowListener {
 // it exists its events reach the listener from whichever loop pumps the event queue.
 class GameWindow final : public EventSink {
   public:
-    static constexpr int kWidth = 800;
-    static constexpr int kHeight = 600;
-
     explicit GameWindow(GameWindowListener& listener);
     ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;

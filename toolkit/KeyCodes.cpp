@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "rules/Keys.h"
+
 namespace KeyCodes {
 
 namespace {
@@ -18,11 +20,11 @@ constexpr std::pair<SDL_Keycode, int16_t> kNamedKeys[] = {
     {SDLK_RCTRL, 17},         {SDLK_LALT, 18},
     {SDLK_RALT, 18},          {SDLK_MODE, 18},
     {SDLK_PAUSE, 19},         {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, kEscape},   {SDLK_SPACE, 32},
+    {SDLK_ESCAPE, Keys::kEscape},   {SDLK_SPACE, 32},
     {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},
     {SDLK_END, 35},           {SDLK_HOME, 36},
-    {SDLK_LEFT, kLeft},       {SDLK_UP, kUp},
-    {SDLK_RIGHT, kRight},     {SDLK_DOWN, kDown},
+    {SDLK_LEFT, Keys::kLeft},       {SDLK_UP, 38},
+    {SDLK_RIGHT, Keys::kRight},     {SDLK_DOWN, Keys::kDown},
     {SDLK_PRINTSCREEN, 44},   {SDLK_INSERT, 45},
     {SDLK_DELETE, 46},        {SDLK_HELP, 47},
     {SDLK_LGUI, 91},          {SDLK_RGUI, 92},
@@ -98,20 +100,6 @@ int16_t VirtualKeyCode(int32_t sdlKey, int32_t sdlScancode) {
         return *code;
     }
     return kUnknown;
-}
-
-int16_t ShiftState(uint16_t sdlModifiers) {
-    int16_t shift = 0;
-    if ((sdlModifiers & KMOD_SHIFT) != 0) {
-        shift |= 1;
-    }
-    if ((sdlModifiers & KMOD_CTRL) != 0) {
-        shift |= 2;
-    }
-    if ((sdlModifiers & KMOD_ALT) != 0) {
-        shift |= 4;
-    }
-    return shift;
 }
 
 }  // namespace KeyCodes

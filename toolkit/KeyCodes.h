@@ -2,17 +2,13 @@
 
 #include <cstdint>
 
-// The game numbers its keys by the Windows virtual key codes:
+// The game numbers its keys by the Windows virtual key codes (rules/Keys.h names the ones
+// the game tells apart):
 // 8 Backspace, 9 Tab, 13 Enter, 16 Shift, 17 Control, 18 Alt, 27 Escape, 32 space,
 // 37 to 40 the arrows (left, up, right, down), 48 to 57 the digits, 65 to 90 the
 // letters, 112 to 123 F1 to F12, and so on.
 namespace KeyCodes {
 
-constexpr int16_t kEscape = 27;
-constexpr int16_t kLeft = 37;
-constexpr int16_t kUp = 38;
-constexpr int16_t kRight = 39;
-constexpr int16_t kDown = 40;
 // A key that has no code of its own: still a key press (it pauses the game).
 constexpr int16_t kUnknown = 255;
 
@@ -20,7 +16,5 @@ constexpr int16_t kUnknown = 255;
 // key code says nothing, such as letters of a non-Latin keyboard layout). Never 0.
 int16_t VirtualKeyCode(int32_t sdlKey, int32_t sdlScancode);
 
-// The shift state of SDL's key modifiers: 1 Shift, 2 Control, 4 Alt, added together.
-int16_t ShiftState(uint16_t sdlModifiers);
 
 }  // namespace KeyCodes

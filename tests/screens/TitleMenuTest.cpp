@@ -11,6 +11,7 @@
 #include "screens/TitleMenu.h"
 #include "system/DataFolder.h"
 #include "system/ProgramFolder.h"
+#include "tests/support/MenuFolderTest.h"
 #include "tests/support/SdlTestSession.h"
 #include "toolkit/Toolkit.h"
 
@@ -18,73 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Ten places as the game writes them: a name line, then " 900 " and so on.
-std::string HighsText(const std::vector<std::pair<std::string, int>>& places) {
-    std::string text;
-    for (const auto& [name, score] : places) {
-        text += name + "\r\n" + (score < 0 ? "" : " ") + std::to_string(score) + " \r\n";
-    }
-    return text;
-}
-
 // The menu and the help window over a program folder of their own.
-class MenuTest : public ::testing::Test {
+class MenuTest : public MenuFolderTest {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("wt-menu-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        SetProgramFolder(folder.string());
-        SetWritableDataFolder(folder);
-        WriteHighs(HighsText({{"ACE", 875},
-                              {"BO", 500},
-                              {"", 0},
-                              {"", 0},
-                              {"", 0},
-                              {"", 0},
-                              {"", 0},
-                              {"", 0},
-                              {"", 0},
-                              {"TENTH", -5}}));
-        menu.AskName = [this](const std::string& message, const std::string& title, WindowHandle) {
-            asked.push_back(message + " | " + title);
-            return name;
-        };
-    }
-    void TearDown() override {
-        SetWritableDataFolder({});
-        fs::remove_all(folder);
-    }
-
-    void WriteHighs(const std::string& text) {
-        std::ofstream(folder / "HIGHS.TXT", std::ios::binary) << text;
-    }
-    std::string ReadHighs() {
-        std::ifstream in(folder / "HIGHS.TXT", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    // What the player's game does in these tests: note what the menu looked like, then end
-    // the way the game window does (commit the score, show the menu).
-    void PlayGame() {
-        menuLoadedDuringGame = menu.Window().IsLoaded();
-        nameDuringGame = Module1().PlayerName;
-        TitleMenu::CommitGameScore(gameScore);
-        menu.Show();
-    }
-
-    fs::path folder;
-    std::string name = "AL";
-    std::vector<std::string> asked;
-    int32_t gameScore = 0;
-    bool menuLoadedDuringGame = true;
-    std::string nameDuringGame = "unset";
+    HighScoreTable table;
     HelpWindow help;
-    TitleMenu menu{help, [this] { PlayGame(); }};
+    TitleMenu menu{help, table};
 };
 
 TEST_F(MenuTest, LaysOutTheWindowAndControlsInPixels) {
@@ -122,7 +62,7 @@ TEST_F(MenuTest, RowsShowTheFileAndEveryLoadReadsItAnew) {
     EXPECT_EQ(menu.ScoreLabels[0].Text(), "875");
     EXPECT_EQ(menu.NameLabels[2].Text(), "3)  ");
     EXPECT_EQ(menu.ScoreLabels[8].Text(), "0");
-    EXPECT_EQ(Module1().HighNames[9], "TENTH");  // read, but no row shows it
+    EXPECT_EQ(table.HighNames[9], "TENTH");  // read, but no row shows it
     menu.Window().Unload();
     WriteHighs(HighsText({{"ZED", 1200}}));
     menu.Show();
@@ -136,7 +76,7 @@ TEST_F(MenuTest, HelpHoldsTheFocusSoEnterOpensHelpNotAGame) {
     ASSERT_EQ(menu.Window().Focused(), &menu.HelpButton);
     menu.Window().PressKey(SDLK_RETURN);
     EXPECT_TRUE(help.Window().IsLoaded());
-    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(menu.PlayRequested());
     EXPECT_TRUE(menu.Window().IsLoaded());
     menu.Window().PressKey(SDLK_TAB);
     EXPECT_EQ(menu.Window().Focused(), &menu.PlayButton);
@@ -170,39 +110,15 @@ TEST_F(MenuTest, ExitWithHelpOpenClosesOnlyTheMenu) {
     EXPECT_EQ(Toolkit::LoadedWindowCount(), 0);
 }
 
-TEST_F(MenuTest, PlayAsksTheNameClosesTheMenuAndComesBackWithTheNewTable) {
-    name = " Al ";
-    gameScore = 600;
+TEST_F(MenuTest, PlayAsksTheAppForAGameAndLeavesTheMenuAsItIs) {
     menu.Show();
-    menu.Play();
-    EXPECT_EQ(asked, (std::vector<std::string>{"PLEASE ENTER YOUR NAME | Wordtumbler"}));
-    EXPECT_FALSE(menuLoadedDuringGame);
-    EXPECT_EQ(nameDuringGame, " Al ");
-    ASSERT_TRUE(menu.Window().IsLoaded());
-    EXPECT_EQ(menu.NameLabels[1].Text(), "2)  " + name);
-    EXPECT_EQ(menu.ScoreLabels[1].Text(), "600");
-    EXPECT_EQ(menu.NameLabels[2].Text(), "3)  BO");
-    EXPECT_NE(ReadHighs().find("ACE\r\n 875 \r\n Al \r\n 600 \r\nBO\r\n"), std::string::npos);
-}
-
-TEST_F(MenuTest, CancelledPromptStillPlaysUnderAnEmptyName) {
-    name = "";
-    gameScore = 10;
-    menu.Show();
-    menu.Play();
-    EXPECT_EQ(nameDuringGame, "");
-    EXPECT_EQ(menu.NameLabels[2].Text(), "3)  ");
-    EXPECT_EQ(menu.ScoreLabels[2].Text(), "10");
-}
-
-TEST_F(MenuTest, AGameThatThrowsStillBringsTheMenuBack) {
-    TitleMenu failing{help, [] { throw std::runtime_error("no display"); }};
-    failing.AskName = [](const std::string&, const std::string&, WindowHandle) {
-        return std::string("X");
-    };
-    failing.Show();
-    failing.Play();
-    EXPECT_TRUE(failing.Window().IsLoaded());
+    EXPECT_FALSE(menu.PlayRequested());
+    menu.Window().PressKey(SDLK_TAB);
+    menu.Window().PressKey(SDLK_RETURN);
+    EXPECT_TRUE(menu.PlayRequested());
+    EXPECT_TRUE(menu.Window().IsLoaded());
+    EXPECT_TRUE(menu.TakePlayRequest());
+    EXPECT_FALSE(menu.PlayRequested());
 }
 
 }  // namespace

@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "game/FormMain.h"
-#include "display/Sprite.h"
-#include "tests/game/GameFolder.h"
+#include "rules/Game.h"
+#include "rules/Geometry.h"
+#include "rules/Keys.h"
+#include "tests/support/TestProgramFolder.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
 
-constexpr int16_t kLeft = 37;
-constexpr int16_t kRight = 39;
-constexpr int16_t kDown = 40;
+using Keys::kDown;
+using Keys::kLeft;
+using Keys::kRight;
 
 // The draw (with --second 0, three draws a spawn: warm-up, letter, frame) that gives a
 // letter: the middle of its first entry in the letter table.
@@ -52,32 +53,31 @@ struct FrameView {
     int16_t active;
     int32_t score, words;
     bool paused, over;
-    std::array<std::string, FormMain::kRows> board;  // row 0 first, "." when empty
+    std::array<std::string, Geometry::kRows> board;  // row 0 first, "." when empty
     std::vector<BallView> balls;
 };
 
-FrameView View(const FormMain& f) {
-    FrameView view{f.GameClock.Elapsed, f.ActiveBall, f.Score, f.WordCount, f.Paused,
-                   f.GameOver,          {},           {}};
-    for (int row = 0; row < FormMain::kRows; ++row) {
-        for (int column = 0; column < FormMain::kColumns; ++column) {
-            const char cell = f.Board[column][row];
-            view.board[row] += cell == FormMain::kEmptyCell ? '.' : cell;
+FrameView View(const GameState& s) {
+    FrameView view{s.clock.elapsed, s.activeBall, s.score, s.wordCount,
+                   s.paused,        s.gameOver,   {},      {}};
+    for (int row = 0; row < Geometry::kRows; ++row) {
+        for (int column = 0; column < Geometry::kColumns; ++column) {
+            const char cell = s.board.Letter(column, row);
+            view.board[row] += cell == Board::kEmpty ? '.' : cell;
         }
     }
-    for (int32_t slot = 0; slot <= f.LastBall; ++slot) {
-        const Sprite& b = *f.Balls[slot];
-        view.balls.push_back(
-            {f.BallState[slot], f.BallLetter[slot], b.x(), b.Y(), b.SpeedX(), b.SpeedY()});
+    for (int32_t slot = 0; slot <= s.lastBall; ++slot) {
+        const Ball& b = s.balls[slot];
+        view.balls.push_back({b.state, b.letter, b.x, b.y, b.speedX, b.speedY});
     }
     return view;
 }
 
 // A player that reacts to what it sees: asked after every frame, it may press keys,
-// which the simulator hands over in the next turn's yield.
-using Player = std::function<std::vector<int16_t>(const FormMain&)>;
+// which the simulator hands over after the next turn.
+using Player = std::function<std::vector<int16_t>(const GameState&)>;
 
-struct Game {
+struct PlayedGame {
     std::vector<FrameView> frames;
     std::string out;
     std::string messages;
@@ -85,9 +85,9 @@ struct Game {
     std::string jumpLog;
 };
 
-Game Play(const std::vector<float>& draws, int32_t until, const Player& player = nullptr,
-          std::multimap<int32_t, int16_t> keys = {}) {
-    GameFolder folder;
+PlayedGame Play(const std::vector<float>& draws, int32_t until, const Player& player = nullptr,
+                std::multimap<int32_t, int16_t> keys = {}) {
+    TestProgramFolder folder;
     SimOptions options;
     options.dataDir = folder.Path();
     options.draws = draws;
@@ -95,13 +95,14 @@ Game Play(const std::vector<float>& draws, int32_t until, const Player& player =
     options.keys = std::move(keys);
     std::ostringstream out;
     std::ostringstream messages;
-    Game game;
+    PlayedGame game;
     Simulation sim(options, out, messages);
-    sim.onFrame = [&](const FormMain& f) {
-        game.frames.push_back(View(f));
+    sim.onFrame = [&](const Game& played) {
+        const GameState& s = played.State();
+        game.frames.push_back(View(s));
         if (player) {
-            for (int16_t key : player(f)) {
-                options.keys.emplace(f.GameClock.Elapsed + 1, key);
+            for (int16_t key : player(s)) {
+                options.keys.emplace(s.clock.elapsed + 1, key);
             }
         }
     };
@@ -112,7 +113,7 @@ Game Play(const std::vector<float>& draws, int32_t until, const Player& player =
     return game;
 }
 
-const FrameView* First(const Game& game, const std::function<bool(const FrameView&)>& when) {
+const FrameView* First(const PlayedGame& game, const std::function<bool(const FrameView&)>& when) {
     for (const FrameView& frame : game.frames) {
         if (when(frame)) {
             return &frame;
@@ -122,7 +123,7 @@ const FrameView* First(const Game& game, const std::function<bool(const FrameVie
 }
 
 TEST(SimScenarioTest, ALoneBallRollsInFallsCreepsAndLandsInColumnThree) {
-    const Game game = Play({0.5f}, 11000);
+    const PlayedGame game = Play({0.5f}, 11000);
     ASSERT_EQ(game.status, 0);
     struct Point {
         const char* name;
@@ -150,7 +151,7 @@ TEST(SimScenarioTest, ALoneBallRollsInFallsCreepsAndLandsInColumnThree) {
     EXPECT_EQ(game.frames[0].t, 1);
     EXPECT_EQ(game.frames[1].t, 27);
     std::string emptyBoard;
-    for (int row = 0; row < FormMain::kRows; ++row) {
+    for (int row = 0; row < Geometry::kRows; ++row) {
         emptyBoard += std::string(row > 0 ? ", " : "") + "\"........\"";
     }
     EXPECT_EQ(game.out.substr(0, game.out.find('\n')),
@@ -163,9 +164,10 @@ TEST(SimScenarioTest, ALoneBallRollsInFallsCreepsAndLandsInColumnThree) {
 // Presses the keys listed for a slot, one a frame, while that slot is the active ball
 // and is over the board.
 Player Steering(std::map<int16_t, std::vector<int16_t>> plan) {
-    return [plan = std::move(plan)](const FormMain& f) mutable {
-        auto keys = plan.find(f.ActiveBall);
-        if (keys == plan.end() || keys->second.empty() || f.Balls[f.ActiveBall]->x() <= 469) {
+    return [plan = std::move(plan)](const GameState& s) mutable {
+        auto keys = plan.find(s.activeBall);
+        if (keys == plan.end() || keys->second.empty() ||
+            s.balls[s.activeBall].x <= Geometry::kOverBoardX) {
             return std::vector<int16_t>{};
         }
         std::vector<int16_t> press{keys->second.front()};
@@ -189,7 +191,7 @@ TEST(SimScenarioTest, StepsAndDropsLandTheActiveBallWhereSteered) {
          7},
     };
     for (const Case& c : cases) {
-        const Game game = Play({0.5f}, 9000, Steering({{0, c.keys}}));
+        const PlayedGame game = Play({0.5f}, 9000, Steering({{0, c.keys}}));
         ASSERT_EQ(game.status, 0) << c.name;
         const FrameView* landed =
             First(game, [](const FrameView& f) { return f.balls[0].speedY == 0 && f.t > 4100; });
@@ -204,7 +206,7 @@ TEST(SimScenarioTest, StepsAndDropsLandTheActiveBallWhereSteered) {
 }
 
 TEST(SimScenarioTest, TheDropJumpsARowAFrameUntilY520ThenFalls) {
-    const Game game = Play({0.5f}, 9000, Steering({{0, {kRight, kDown}}}));
+    const PlayedGame game = Play({0.5f}, 9000, Steering({{0, {kRight, kDown}}}));
     const FrameView* stepped = First(game, [](const FrameView& f) { return f.balls[0].x == 510; });
     ASSERT_NE(stepped, nullptr);
     std::vector<int32_t> ys;
@@ -228,7 +230,7 @@ TEST(SimScenarioTest, TheDropJumpsARowAFrameUntilY520ThenFalls) {
 
 TEST(SimScenarioTest, AWordAcrossLeavesTheBoardAndTheBallAboveFallsIntoItsRow) {
     // A lands in column 3, X on top of it, C is steered left and T right: CAT in row 12.
-    const Game game = Play(DrawsFor("AXCT"), 19000, Steering({{2, {kLeft}}, {3, {kRight}}}));
+    const PlayedGame game = Play(DrawsFor("AXCT"), 19000, Steering({{2, {kLeft}}, {3, {kRight}}}));
     ASSERT_EQ(game.status, 0);
     const FrameView* before =
         First(game, [](const FrameView& f) { return f.board[12] == "..CA...."; });
@@ -252,7 +254,7 @@ TEST(SimScenarioTest, AWordAcrossLeavesTheBoardAndTheBallAboveFallsIntoItsRow) {
 }
 
 TEST(SimScenarioTest, APauseStopsTheBallsAndMovesTheNextSpawnByItsLength) {
-    const Game game = Play({0.5f}, 6000, nullptr, {{2000, 80}, {5000, 65}});
+    const PlayedGame game = Play({0.5f}, 6000, nullptr, {{2000, 80}, {5000, 65}});
     const FrameView* first = First(game, [](const FrameView& f) { return f.paused; });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->t, 2003);  // the first frame after the key, at 1 + 26k
@@ -275,17 +277,17 @@ TEST(SimScenarioTest, APauseStopsTheBallsAndMovesTheNextSpawnByItsLength) {
 
 TEST(SimScenarioTest, FillingColumnZeroToRowOneSpellsGameOverAndEndsFiveSecondsLater) {
     // Every ball is steered into column 0 and dropped.
-    const Player toColumnZero = [](const FormMain& f) {
-        if (f.ActiveBall < 0 || f.GameOver) {
+    const Player toColumnZero = [](const GameState& s) {
+        if (s.activeBall < 0 || s.gameOver) {
             return std::vector<int16_t>{};
         }
-        const Sprite& ball = *f.Balls[f.ActiveBall];
-        if (ball.x() <= 469) {
+        const Ball& ball = s.balls[s.activeBall];
+        if (ball.x <= Geometry::kOverBoardX) {
             return std::vector<int16_t>{};
         }
-        return std::vector<int16_t>{ball.x() == 470 ? kDown : kLeft};
+        return std::vector<int16_t>{ball.x == Geometry::kBoardLeft ? kDown : kLeft};
     };
-    const Game game = Play(DrawsFor("QZJXKV"), 200000, toColumnZero);
+    const PlayedGame game = Play(DrawsFor("QZJXKV"), 200000, toColumnZero);
     ASSERT_EQ(game.status, 0) << game.messages;
     const FrameView* over = First(game, [](const FrameView& f) { return f.over; });
     ASSERT_NE(over, nullptr);
@@ -329,14 +331,14 @@ TEST(SimScenarioTest, NoBallEverComesToRestInsideAnother) {
             draw = static_cast<float>(random() >> 8) / 16777216.0f;  // 24 bits: in [0, 1)
         }
         const int16_t choices[] = {kLeft, kRight, kDown, kDown, kDown};
-        const Player player = [&](const FormMain&) {
+        const Player player = [&](const GameState&) {
             if (random() % 4 != 0) {
                 return std::vector<int16_t>{};
             }
             return std::vector<int16_t>{choices[random() % 5]};
         };
         int problems = 0;
-        GameFolder folder;
+        TestProgramFolder folder;
         SimOptions options;
         options.dataDir = folder.Path();
         options.draws = draws;
@@ -344,34 +346,35 @@ TEST(SimScenarioTest, NoBallEverComesToRestInsideAnother) {
         std::ostringstream out;
         std::ostringstream messages;
         Simulation sim(options, out, messages);
-        sim.onFrame = [&](const FormMain& f) {
-            if (f.GameOver) {
+        sim.onFrame = [&](const Game& played) {
+            const GameState& s = played.State();
+            if (s.gameOver) {
                 return;
             }
-            for (int32_t slot = 0; slot <= f.LastBall && problems < 5; ++slot) {
-                const Sprite& ball = *f.Balls[slot];
-                const bool resting = f.BallState[slot] == 1 && ball.x() > 469 &&
-                                     ball.SpeedX() == 0 && ball.SpeedY() == 0;
+            for (int32_t slot = 0; slot <= s.lastBall && problems < 5; ++slot) {
+                const Ball& ball = s.balls[slot];
+                const bool resting = ball.state == Ball::kLive && ball.x > Geometry::kOverBoardX &&
+                                     ball.speedX == 0 && ball.speedY == 0;
                 if (!resting) {
                     continue;
                 }
-                const int32_t column = FormMain::BallColumn(ball.x());
-                const int32_t row = FormMain::BallRow(ball.Y());
-                if (f.Board[column][row] == FormMain::kEmptyCell) {
+                const int32_t column = Geometry::BallColumn(ball.x);
+                const int32_t row = Geometry::BallRow(ball.y);
+                if (!s.board.Occupied(column, row)) {
                     // Not on the board: a ball pulled over column 0 from the lane is held
                     // there while the cell below right is taken.
                     continue;
                 }
-                if (f.Board[column][row] != f.BallLetter[slot] ||
-                    f.BoardBall[column][row] != slot) {
+                if (s.board.Letter(column, row) != ball.letter ||
+                    s.board.BallAt(column, row) != slot) {
                     ++problems;
-                    ADD_FAILURE() << "seed " << seed << " t " << f.GameClock.Elapsed << " slot "
-                                  << slot << " rests at (" << column << ", " << row
-                                  << ") but the cell holds slot " << f.BoardBall[column][row];
+                    ADD_FAILURE() << "seed " << seed << " t " << s.clock.elapsed << " slot " << slot
+                                  << " rests at (" << column << ", " << row
+                                  << ") but the cell holds slot " << s.board.BallAt(column, row);
                 }
             }
-            for (int32_t key : player(f)) {
-                options.keys.emplace(f.GameClock.Elapsed + 1, static_cast<int16_t>(key));
+            for (int32_t key : player(s)) {
+                options.keys.emplace(s.clock.elapsed + 1, static_cast<int16_t>(key));
             }
         };
         EXPECT_EQ(sim.Run(), 0) << seed;

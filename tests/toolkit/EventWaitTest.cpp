@@ -14,10 +14,10 @@ namespace {
 
 class RecordingListener : public GameWindowListener {
   public:
-    void OnKeyDown(int16_t keyCode, int16_t shift) override { keys.push_back({keyCode, shift}); }
+    void OnKeyDown(int16_t keyCode) override { keys.push_back(keyCode); }
     void OnCloseRequest() override { ++closeRequests; }
 
-    std::vector<std::pair<int16_t, int16_t>> keys;
+    std::vector<int16_t> keys;
     int closeRequests = 0;
 };
 
@@ -65,7 +65,7 @@ TEST_F(GameWindowEvents, PendingKeyIsHandledAtOnceWithoutWaitingForTheWakeTick) 
     WaitForEventsUntil(before + 5000);
     EXPECT_LT(TickCount() - before, 1000u);
     ASSERT_EQ(listener.keys.size(), 1u);
-    EXPECT_EQ(listener.keys[0], std::make_pair(int16_t{65}, int16_t{1}));
+    EXPECT_EQ(listener.keys[0], 65);
 }
 
 TEST_F(GameWindowEvents, RepeatsArriveAsPressesAndOtherWindowsKeysDoNot) {
@@ -74,7 +74,7 @@ TEST_F(GameWindowEvents, RepeatsArriveAsPressesAndOtherWindowsKeysDoNot) {
     PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, 0, window.Id() + 1000);
     PushKey(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL, 0, window.Id());
     WaitForEventsUntil(TickCount() + 5000);
-    std::vector<std::pair<int16_t, int16_t>> expected{{39, 0}, {39, 0}, {17, 2}};
+    std::vector<int16_t> expected{39, 39, 17};
     EXPECT_EQ(listener.keys, expected);
 }
 

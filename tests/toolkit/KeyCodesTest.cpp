@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "rules/Keys.h"
 #include "toolkit/KeyCodes.h"
 
 namespace {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"COMMA", SDLK_COMMA, SDL_SCANCODE_COMMA, 188},
         // A letter key of a Cyrillic layout: known by its position.
         KeyCase{"CyrillicEf", 0x0444, SDL_SCANCODE_A, 65}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 TEST(KeyCodes, UnknownKeysStillPressAKeyThatPauses) {
     // Any code but Escape and the three steering arrows pauses the game, so a key with
@@ -57,23 +58,10 @@ TEST(KeyCodes, UnknownKeysStillPressAKeyThatPauses) {
     for (SDL_Keycode key : {SDLK_AUDIOPLAY, SDLK_VOLUMEUP, SDLK_BRIGHTNESSDOWN, SDLK_UNKNOWN}) {
         int16_t code = KeyCodes::VirtualKeyCode(key, SDL_SCANCODE_UNKNOWN);
         EXPECT_NE(code, 0) << key;
-        EXPECT_NE(code, KeyCodes::kEscape);
-        EXPECT_NE(code, KeyCodes::kLeft);
-        EXPECT_NE(code, KeyCodes::kRight);
-        EXPECT_NE(code, KeyCodes::kDown);
-    }
-}
-
-TEST(KeyCodes, ShiftStateAddsShiftControlAlt) {
-    struct ShiftCase {
-        uint16_t mod;
-        int16_t shift;
-    };
-    for (const ShiftCase& c :
-         {ShiftCase{KMOD_NONE, 0}, ShiftCase{KMOD_LSHIFT, 1}, ShiftCase{KMOD_RSHIFT, 1},
-          ShiftCase{KMOD_LCTRL, 2}, ShiftCase{KMOD_RALT, 4},
-          ShiftCase{KMOD_LSHIFT | KMOD_RCTRL | KMOD_LALT, 7}, ShiftCase{KMOD_NUM | KMOD_CAPS, 0}}) {
-        EXPECT_EQ(KeyCodes::ShiftState(c.mod), c.shift) << c.mod;
+        EXPECT_NE(code, Keys::kEscape);
+        EXPECT_NE(code, Keys::kLeft);
+        EXPECT_NE(code, Keys::kRight);
+        EXPECT_NE(code, Keys::kDown);
     }
 }
 

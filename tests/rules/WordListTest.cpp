@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "game/WordList.h"
+#include "rules/WordList.h"
+#include "tests/system/TempFolder.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    4,
                    {"CAT", "EEL", "A,B,C", " DOG"},
                    {"DOG"}}),
-    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LookupCase>& row) { return std::string(row.param.name); });
 
 TEST(WordListTest, StoresUpperCasedOrderedUniqueEntries) {
     const WordList list = FromText("dog\nox\nCat\ncat\nant\n");
@@ -171,7 +171,8 @@ TEST(WordListTest, ANewLoadReplacesTheOldList) {
 class WordListFileTest : public ::testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& text) {
-        return folder.Write(name, text);
+        WriteBytes(folder / name, text);
+        return (folder / name).string();
     }
 
     TempFolder folder;
@@ -195,16 +196,16 @@ TEST_F(WordListFileTest, AnEmptyFileGivesNoWords) {
 TEST_F(WordListFileTest, AMissingFileThrowsAndKeepsTheOldList) {
     WordList list;
     list.LoadFromText("cat\ndog\n");
-    EXPECT_THROW(list.Load((folder.Path() / "missing.txt").string()), std::runtime_error);
+    EXPECT_THROW(list.Load((folder / "missing.txt").string()), std::runtime_error);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_TRUE(list.IsWord("DOG"));
 }
 
 TEST_F(WordListFileTest, AFolderInPlaceOfTheFileThrows) {
-    std::filesystem::create_directories(folder.Path() / "words.txt");
+    std::filesystem::create_directories(folder / "words.txt");
     WordList list;
     try {
-        list.Load((folder.Path() / "words.txt").string());
+        list.Load((folder / "words.txt").string());
         FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("words.txt"), std::string::npos) << error.what();

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "game/Rounding.h"
+#include "rules/Rounding.h"
 
 namespace {
 

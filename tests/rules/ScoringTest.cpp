@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/FormMain.h"
-#include "tests/support/FakeGameHost.h"
+#include "rules/GameState.h"
+#include "rules/Scoring.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void PrintTo(const ValueCase& c, std::ostream* out) {
 class WordValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(WordValueTest, SumsLetterValuesTimesTheLengthMultiplier) {
-    EXPECT_EQ(FormMain::WordValue(GetParam().word), GetParam().value) << GetParam().word;
+    EXPECT_EQ(WordValue(GetParam().word), GetParam().value) << GetParam().word;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,29 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
         // A character outside A to Z counts as the letter before it.
         ValueCase{"A1", 4}, ValueCase{"1A", 2}, ValueCase{"cat", 0}, ValueCase{"Cat", 21}));
 
-class ScoreAndLevelTest : public ::testing::Test {
+class ScoreWordTest : public ::testing::Test {
   protected:
-    void SetUp() override { form.SpawnInterval = 2800; }
-
     void Credit(int words) {
         for (int i = 0; i < words; ++i) {
-            form.ScoreAndLevel("CAT");
+            ScoreWord(state, "CAT");
         }
     }
 
-    FakeGameHost host;
-    FormMain form{host};
+    GameState state;  // a new game's: spawn interval 2800
 };
 
-TEST_F(ScoreAndLevelTest, AddsTheValueAndCountsTheWord) {
-    form.Score = 5;
-    form.ScoreAndLevel("QUIZ");
-    EXPECT_EQ(form.Score, 85);
-    EXPECT_EQ(form.WordCount, 1);
-    EXPECT_EQ(form.SpawnInterval, 2800);
+TEST_F(ScoreWordTest, AddsTheValueAndCountsTheWord) {
+    state.score = 5;
+    ScoreWord(state, "QUIZ");
+    EXPECT_EQ(state.score, 85);
+    EXPECT_EQ(state.wordCount, 1);
+    EXPECT_EQ(state.spawnInterval, 2800);
 }
 
-TEST_F(ScoreAndLevelTest, EveryTenthWordShortensTheSpawnIntervalDownTo1200) {
+TEST_F(ScoreWordTest, EveryTenthWordShortensTheSpawnIntervalDownTo1200) {
     struct Step {
         int wordCount;
         int32_t interval;
@@ -68,11 +65,11 @@ TEST_F(ScoreAndLevelTest, EveryTenthWordShortensTheSpawnIntervalDownTo1200) {
     const Step steps[] = {{9, 2800},  {10, 2600}, {11, 2600}, {19, 2600}, {20, 2400},  {60, 1600},
                           {70, 1400}, {79, 1400}, {80, 1200}, {90, 1200}, {100, 1200}, {500, 1200}};
     for (const Step& step : steps) {
-        Credit(step.wordCount - form.WordCount);
-        EXPECT_EQ(form.WordCount, step.wordCount);
-        EXPECT_EQ(form.SpawnInterval, step.interval) << "after word " << step.wordCount;
+        Credit(step.wordCount - state.wordCount);
+        EXPECT_EQ(state.wordCount, step.wordCount);
+        EXPECT_EQ(state.spawnInterval, step.interval) << "after word " << step.wordCount;
     }
-    EXPECT_EQ(form.Score, 500 * 14);
+    EXPECT_EQ(state.score, 500 * 14);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/FieldReader.h"
+#include "rules/FieldReader.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"TrailingBlanksDoNotCountTowardsTheLimit", "abcdefgh   \n", {"abcdefgh"}},
         FieldCase{"OverTheLimit", "abcdefghi\nok\n", {kTooLong, "ok"}},
         FieldCase{"QuotedOverTheLimit", "\"abcd efgh\",ok", {kTooLong, "ok"}}),
-    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FieldCase>& row) { return std::string(row.param.name); });
 
 TEST(FieldReaderTest, StopsWhenTheSinkSaysSo) {
     std::vector<std::string> fields;
