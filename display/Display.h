@@ -42,7 +42,7 @@ class Display final {
     // Whether the last Startup asked for full screen and no Shutdown came since.
     bool FullScreen() const { return fullScreen_; }
     // How many times Shutdown ran: the game must give the desktop back on every way out.
-    int32_t RestoreDisplayModeCount() const { return shutdownCount_; }
+    int32_t ShutdownCount() const { return shutdownCount_; }
 
   private:
     void EnterDesktopFullScreen();

@@ -1,6 +1,8 @@
 #include "rules/WordList.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -69,9 +71,11 @@ void WordList::Load(const std::string& path) {
     if (std::filesystem::is_directory(file, error)) {
         throw std::runtime_error("The word list " + path + " is a folder, not a file.");
     }
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("The word list " + path + " cannot be opened.");
+        const std::string reason = errno != 0 ? std::strerror(errno) : "no reason given";
+        throw std::runtime_error("The word list " + path + " cannot be opened: " + reason + ".");
     }
     Builder builder;
     std::string chunk(kReadChunk, '\0');

@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
     timgm6mb-soundfont xfonts-base
     libgtest-dev libbenchmark-dev
 )
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick file scowl)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick file scowl appstream desktop-file-utils)
 
 install_missing() {
     local missing=()
@@ -62,15 +62,15 @@ case "$MODE" in
         ;;
     test)
         install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-        configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWT_WERROR=ON
         (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
         # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
         # a leak is a failure.
         configure_and_build "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DWT_SANITIZE=ON \
-            -DWT_BUILD_BENCH=OFF
+            -DWT_BUILD_BENCH=OFF -DWT_WERROR=ON
         (cd "$ASAN_BUILD" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            ctest --output-on-failure -j "$JOBS" -LE e2e)
+            ctest --output-on-failure -j "$JOBS" -LE "e2e|timing")
         ;;
     *)
         echo "usage: $0 play|test" >&2

@@ -77,7 +77,7 @@ void ControlWindow::ShowModal() {
     }
     ToolkitRegistry::PushModal(this);
     while (IsLoaded()) {
-        EventPump::DoEvents(100);
+        EventPump::DispatchEvents(100);
     }
     ToolkitRegistry::PopModal(this);
 }

@@ -74,14 +74,14 @@ EventSink* CurrentFallback() {
     return Fallback();
 }
 
-int DoEvents(int timeoutMs) {
+int DispatchEvents(int timeoutMs) {
     int dispatched = 0;
     SDL_Event event;
     bool got =
         timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
     while (got) {
-        // A handler may open a nested loop (a modal prompt, a whole game) that calls
-        // DoEvents again; every event is still handled exactly once, in order.
+        // A handler may open a nested loop (a modal prompt) that calls
+        // DispatchEvents again; every event is still handled exactly once, in order.
         Dispatch(event);
         ++dispatched;
         got = SDL_PollEvent(&event) == 1;

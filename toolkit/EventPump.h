@@ -5,7 +5,7 @@
 #include "toolkit/EventSink.h"
 
 // The program's one event queue. Every window registers itself under its SDL window id;
-// DoEvents hands each pending event to the window it belongs to, on this thread. Events
+// DispatchEvents hands each pending event to the window it belongs to, on this thread. Events
 // that belong to no window (the quit request) go to the fallback sink, if any.
 namespace EventPump {
 
@@ -18,6 +18,6 @@ EventSink* CurrentFallback();
 
 // Dispatches every pending event. When none is pending, first waits up to timeoutMs
 // for one (0: do not wait). Returns how many events were dispatched.
-int DoEvents(int timeoutMs = 0);
+int DispatchEvents(int timeoutMs = 0);
 
 }  // namespace EventPump

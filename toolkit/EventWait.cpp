@@ -17,7 +17,7 @@ constexpr auto kFinalSleep = std::chrono::microseconds(100);
 }  // namespace
 
 void WaitForEventsUntil(uint32_t wakeTick) {
-    if (EventPump::DoEvents(0) > 0) {
+    if (EventPump::DispatchEvents(0) > 0) {
         return;
     }
     for (;;) {
@@ -26,15 +26,15 @@ void WaitForEventsUntil(uint32_t wakeTick) {
             return;
         }
         if (remaining > kLongestWaitMs) {
-            EventPump::DoEvents(kLongestWaitMs);
+            EventPump::DispatchEvents(kLongestWaitMs);
             return;
         }
         int dispatched = 0;
         if (remaining >= 2) {
-            dispatched = EventPump::DoEvents(std::min(remaining - 1, kLongestWaitMs));
+            dispatched = EventPump::DispatchEvents(std::min(remaining - 1, kLongestWaitMs));
         } else {
             std::this_thread::sleep_for(kFinalSleep);
-            dispatched = EventPump::DoEvents(0);
+            dispatched = EventPump::DispatchEvents(0);
         }
         if (dispatched > 0) {
             return;

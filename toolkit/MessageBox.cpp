@@ -32,10 +32,19 @@ void PrintMessage(const std::string& text) {
     std::cerr << kTitle << ": " << text << '\n';
 }
 
+// The whole message on one trace line: a line break shows as "\n".
+std::string OnOneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return line;
+}
+
 }  // namespace
 
 void ShowMessageBox(WindowHandle parent, const std::string& text) {
-    Toolkit::Trace("message: " + text);
+    Toolkit::Trace("message: " + OnOneLine(text));
     if (NoScreen()) {
         PrintMessage(text);
         return;

@@ -41,7 +41,7 @@ void Run(const std::function<bool()>& stop) {
         // Set on every turn: a game played in between hands the quit request to its own
         // window while it runs, and gives it back to nobody when it ends.
         EventPump::SetFallback(&quit);
-        EventPump::DoEvents(100);
+        EventPump::DispatchEvents(100);
     }
     EventPump::SetFallback(nullptr);
 }

@@ -25,7 +25,7 @@ TEST(Display, StartupRemembersFullScreenUntilShutdown) {
         EXPECT_FALSE(display.Presenting()) << "no window: nothing to show the picture in";
         display.Shutdown();
         EXPECT_FALSE(display.FullScreen());
-        EXPECT_EQ(display.RestoreDisplayModeCount(), 1);
+        EXPECT_EQ(display.ShutdownCount(), 1);
     }
 }
 

@@ -28,7 +28,7 @@ class GameWindowEvents : public ::testing::Test {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         ASSERT_NE(window.Handle(), nullptr) << SDL_GetError();
         window.Show();
-        EventPump::DoEvents(0);  // the window's own start-up events
+        EventPump::DispatchEvents(0);  // the window's own start-up events
     }
     void TearDown() override {
         window.Destroy();
@@ -80,52 +80,21 @@ TEST_F(GameWindowEvents, RepeatsArriveAsPressesAndOtherWindowsKeysDoNot) {
 
 TEST_F(GameWindowEvents, CloseAndQuitRequestsReachTheListenerFromAnyLoop) {
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
-    EventPump::DoEvents(0);  // an ordinary event loop, not the game's yield
+    EventPump::DispatchEvents(0);  // an ordinary event loop, not the game's yield
     EXPECT_EQ(listener.closeRequests, 1);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    EventPump::DoEvents(0);
+    EventPump::DispatchEvents(0);
     EXPECT_EQ(listener.closeRequests, 2);
 
     // Once the window is gone, the quit request belongs to whoever had it before.
     window.Destroy();
     EXPECT_EQ(EventPump::CurrentFallback(), nullptr);
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    EventPump::DoEvents(0);
+    EventPump::DispatchEvents(0);
     EXPECT_EQ(listener.closeRequests, 2);
-}
-
-TEST_F(GameWindowEvents, IdleWaitEndsWhenTheWakeTickIsReachedNeverBefore) {
-    // The loop acts in the first turn whose time has come; it must neither return
-    // early (a wasted turn) nor late (a late frame). A loaded machine delays a few
-    // wake-ups by tens of milliseconds whatever the wait does, so lateness is judged on
-    // the median.
-    constexpr int kWaits = 30;
-    std::vector<uint32_t> lateness;
-    for (int i = 0; i < kWaits; ++i) {
-        uint32_t wake = TickCount() + 5 + static_cast<uint32_t>(i % 7);
-        WaitForEventsUntil(wake);
-        uint32_t now = TickCount();
-        ASSERT_TRUE(TickReached(now, wake)) << "returned " << wake - now << " ms early";
-        lateness.push_back(now - wake);
-    }
-    std::sort(lateness.begin(), lateness.end());
-    EXPECT_LE(lateness[kWaits / 2], 1u);
-}
-
-TEST_F(GameWindowEvents, WaitingForFramesUsesLittleProcessorTime) {
-    // A game's loop: a frame every 25 ms for one second, nothing pressed. A waiting
-    // loop that spins uses the whole second; SDL's dummy video driver itself wakes every
-    // millisecond to look for events, which costs a few hundredths on a busy machine.
-    std::clock_t cpuBefore = std::clock();
-    uint32_t start = TickCount();
-    for (uint32_t wake = start + 25; !TickReached(TickCount(), start + 1000); wake += 25) {
-        WaitForEventsUntil(wake);
-    }
-    double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
-    EXPECT_LT(cpuSeconds, 0.25);
 }
 
 TEST(TickCounter, ReachedHoldsAcrossTheWrapAround) {

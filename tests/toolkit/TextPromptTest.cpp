@@ -31,7 +31,7 @@ class PromptTest : public ::testing::Test {
         std::string answer = prompt.Ask();
         EXPECT_FALSE(prompt.Window().IsLoaded());
         // What is left belongs to the window just closed and goes nowhere.
-        EventPump::DoEvents(0);
+        EventPump::DispatchEvents(0);
         return answer;
     }
 

@@ -114,7 +114,7 @@ TEST_F(ButtonsWindow, KeysReachTheWindowThroughTheEventQueue) {
     SDL_Event enter = KeyEvent(id, SDLK_RETURN);
     SDL_PushEvent(&tab);
     SDL_PushEvent(&enter);
-    EventPump::DoEvents(0);
+    EventPump::DispatchEvents(0);
     EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
 }
 
@@ -127,7 +127,7 @@ TEST(ControlWindow, CloseBoxUnloadsAndShowingAgainLoadsAnew) {
     window.Show();  // already loaded: no second Load
     SDL_Event close = CloseEvent(SDL_GetWindowID(window.Handle()));
     SDL_PushEvent(&close);
-    EventPump::DoEvents(0);
+    EventPump::DispatchEvents(0);
     EXPECT_FALSE(window.IsLoaded());
     EXPECT_EQ(Toolkit::LoadedWindowCount(), 0);
     window.Show();
