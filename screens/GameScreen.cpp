@@ -12,6 +12,7 @@
 #include "display/Surface.h"
 #include "rules/Geometry.h"
 #include "screens/GameScreenHost.h"
+#include "system/QuitRequest.h"
 #include "toolkit/Toolkit.h"
 
 namespace {
@@ -20,7 +21,10 @@ constexpr const char* kLoadFailure =
     "ERROR LOADING.  PLEASE MAKE SURE YOU HAVE DIRECTX 8 OR HIGHER LOADED.";
 constexpr int32_t kCaptionPeriod = 1000;
 constexpr int32_t kSheetColumns = 9;
-constexpr uint32_t kStalledWait = 1000;  // ms a stalled window sleeps between looks
+constexpr uint32_t kStalledWait = 100;  // ms a stalled window sleeps between looks
+// What a player who goes away presses: the Pause key, which pauses as any key but
+// Escape and the arrows does.
+constexpr int16_t kPauseKey = 19;
 
 }  // namespace
 
@@ -80,7 +84,7 @@ bool GameScreen::StartDisplay() {
     using Geometry::kScreenHeight;
     using Geometry::kScreenWidth;
     display_ = std::make_shared<Display>();
-    if (!display_->Startup(host_.Window(), kScreenWidth, kScreenHeight, true)) {
+    if (!display_->Startup(host_.Window(), kScreenWidth, kScreenHeight, host_.FullScreen())) {
         return FailStartUp("Error creating DirectDraw primary display surface\n"
                            "The game's display could not start: " +
                            LastDisplayError());
@@ -109,6 +113,10 @@ std::string GameScreen::DataFile(const std::string& name) const {
 
 void GameScreen::RunLoop() {
     while (!over_) {
+        if (QuitRequested()) {
+            CloseRequested();  // the program is asked to quit: the game ends as closed
+            return;
+        }
         HandleTurn(game_.Turn(host_.TickCount()));
         if (over_) {
             return;
@@ -140,9 +148,10 @@ void GameScreen::WaitForClose() {
     if (!host_.WindowShown()) {
         host_.ShowWindow();
     }
-    while (!over_) {
+    while (!over_ && !QuitRequested()) {
         host_.YieldEvents(*this, host_.TickCount() + kStalledWait);
     }
+    CloseRequested();
 }
 
 void GameScreen::KeyDown(int16_t keyCode) {
@@ -157,6 +166,22 @@ void GameScreen::KeyDown(int16_t keyCode) {
 
 void GameScreen::CloseRequested() {
     Finish();
+}
+
+void GameScreen::SwitchFullScreen() {
+    if (over_ || !display_ || !display_->Presenting()) {
+        return;
+    }
+    display_->SetFullScreen(!display_->FullScreen());
+    host_.ChooseFullScreen(display_->FullScreen());
+}
+
+void GameScreen::PlayerAway() {
+    const GameState& state = game_.State();
+    if (over_ || !game_.Running() || state.paused || state.gameOver) {
+        return;
+    }
+    game_.KeyDown(kPauseKey);
 }
 
 void GameScreen::Finish() {
@@ -263,6 +288,10 @@ void GameScreen::DrawPanel() {
     std::string scoreText = std::to_string(state.score);
     if (state.paused) {
         scoreText += "  PAUSED";
+    }
+    if (state.paused != pausedShown_) {
+        pausedShown_ = state.paused;
+        Toolkit::Trace(pausedShown_ ? "panel: PAUSED" : "panel: running");
     }
     backBuffer_->DrawText(0, 0, "SCORE:");
     backBuffer_->DrawText(60, 0, scoreText);

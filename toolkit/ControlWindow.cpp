@@ -10,6 +10,7 @@
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/ToolkitPaint.h"
 #include "toolkit/ToolkitRegistry.h"
+#include "system/QuitRequest.h"
 
 namespace {
 
@@ -76,10 +77,12 @@ void ControlWindow::ShowModal() {
         return;
     }
     ToolkitRegistry::PushModal(this);
-    while (IsLoaded()) {
+    // A quit request closes the window as its close box would.
+    while (IsLoaded() && !QuitRequested()) {
         EventPump::DispatchEvents(100);
     }
     ToolkitRegistry::PopModal(this);
+    Unload();
 }
 
 void ControlWindow::Unload() {

@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "system/QuitRequest.h"
+
 namespace {
 
 std::unordered_map<uint32_t, EventSink*>& Sinks() {
@@ -41,6 +43,9 @@ uint32_t WindowIdOf(const SDL_Event& event) {
 }
 
 void Dispatch(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        RequestQuit();  // the window system's quit request: the program winds down
+    }
     uint32_t id = WindowIdOf(event);
     if (id != 0) {
         auto it = Sinks().find(id);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "toolkit/MessageWindow.h"
 #include "toolkit/Toolkit.h"
 
 #include <cstring>
@@ -49,22 +50,8 @@ void ShowMessageBox(WindowHandle parent, const std::string& text) {
         PrintMessage(text);
         return;
     }
-    SDL_MessageBoxButtonData ok{};
-    ok.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    ok.buttonid = 0;
-    ok.text = "OK";
-
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.window = parent;
-    box.title = kTitle;
-    box.message = text.c_str();
-    box.numbuttons = 1;
-    box.buttons = &ok;
-
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        // No message box could be opened (no display at all): the text is not lost.
-        PrintMessage(text);
-    }
+    // The toolkit's own window rather than the system's: it closes on the program's quit
+    // request like every other window, so a message never holds a quit back.
+    MessageWindow box(kTitle, text);
+    box.Show(parent);
 }

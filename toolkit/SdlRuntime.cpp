@@ -29,6 +29,9 @@ void SetGameHints() {
 
 SdlRuntime::SdlRuntime() {
     SetGameHints();
+    // The program handles SIGINT and SIGTERM itself (system/QuitRequest.h), so that every
+    // loop, the message box included, can wind down in time.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
     }

@@ -9,41 +9,35 @@
 #include "toolkit/ControlWindow.h"
 #include "toolkit/EventPump.h"
 #include "toolkit/FontCache.h"
+#include "system/QuitRequest.h"
 #include "toolkit/ToolkitRegistry.h"
+
+namespace Toolkit {
 
 namespace {
 
-// The quit request (Ctrl+C, the session ending) belongs to no window.
-class QuitSink final : public EventSink {
-  public:
-    void HandleEvent(const SDL_Event& event) override {
-        if (event.type != SDL_QUIT) {
-            return;
-        }
-        // Unloading changes the list: work on a copy.
-        std::vector<ControlWindow*> windows = ToolkitRegistry::LoadedWindows();
-        for (ControlWindow* window : windows) {
-            window->Unload();
-        }
+// Every loop looks at the quit request at least this often.
+constexpr int kLongestWaitMs = 100;
+
+// Unloading changes the list: work on a copy.
+void UnloadAll() {
+    std::vector<ControlWindow*> windows = ToolkitRegistry::LoadedWindows();
+    for (ControlWindow* window : windows) {
+        window->Unload();
     }
-};
+}
 
 }  // namespace
-
-namespace Toolkit {
 
 void Run(const std::function<bool()>& stop) {
     // The program decides itself when it ends: when its last window is gone.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // Kept for the whole program: a window may hand the queue back to it at any time.
-    static QuitSink quit;
-    while (LoadedWindowCount() > 0 && !(stop && stop())) {
-        // Set on every turn: a game played in between hands the quit request to its own
-        // window while it runs, and gives it back to nobody when it ends.
-        EventPump::SetFallback(&quit);
-        EventPump::DispatchEvents(100);
+    while (LoadedWindowCount() > 0 && !(stop && stop()) && !QuitRequested()) {
+        EventPump::DispatchEvents(kLongestWaitMs);
     }
-    EventPump::SetFallback(nullptr);
+    if (QuitRequested()) {
+        UnloadAll();
+    }
 }
 
 int LoadedWindowCount() {

@@ -390,9 +390,9 @@ scenario_nomusic() {
     rm -f "$folder/rondosflute.mid"
     start_program
     play_as "Deaf"
-    # The message box: the program traces each one it shows; SDL's own box (a window
-    # captioned "Wordtumbler" with no class) is then closed with Enter. Where SDL can open
-    # no box the text goes to the error stream instead.
+    # The message box: the program traces each one it shows; its window (captioned
+    # "Wordtumbler", the menu being closed during a game) is then closed with Enter.
+    # Where no window can be opened the text goes to the error stream instead.
     local end=$((SECONDS + 20)) seen=""
     while [ $SECONDS -le $end ]; do
         if grep -q 'Error loading music file rondosflute' "$folder/stderr.log"; then
@@ -401,7 +401,7 @@ scenario_nomusic() {
         fi
         if grep -qx 'message: Error loading music file rondosflute' "$folder/trace.log"; then
             local id
-            id=$(xwininfo -root -tree | awk '/"Wordtumbler": \(\)/ {print $1; exit}')
+            id=$(xdotool search --onlyvisible --name '^Wordtumbler$' 2>/dev/null | head -1)
             if [ -n "$id" ]; then
                 shot nomusic-message
                 press_in "$id" Return
@@ -450,6 +450,8 @@ scenario_installed() {
 }
 
 start_x
+# Another script's scenarios run on the helpers above (tests/e2e/run_signals.sh).
+[ -n "${WT_E2E_HELPERS_ONLY:-}" ] && return 0
 case "$scenario" in
     menu) scenario_menu ;;
     exit) scenario_exit ;;
