@@ -3,7 +3,6 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "display/Display.h"
 #include "display/DisplayError.h"
@@ -12,7 +11,9 @@
 #include "display/Surface.h"
 #include "rules/Geometry.h"
 #include "screens/GameScreenHost.h"
+#include "system/LogFile.h"
 #include "system/QuitRequest.h"
+#include "system/SafeFile.h"
 #include "toolkit/Toolkit.h"
 
 namespace {
@@ -200,20 +201,19 @@ void GameScreen::Finish() {
 // The jump log is a diagnostic only: a file that cannot be opened or written is skipped,
 // never allowed to stop the game.
 void GameScreen::AppendJumpLog(const TurnReport& report) {
-    if (report.jumpLog.empty()) {
-        return;
-    }
-    std::ofstream log(std::filesystem::path(host_.JumpLogPath()), std::ios::binary | std::ios::app);
+    std::string lines;
     for (const std::string& line : report.jumpLog) {
-        log << line;
+        lines += line;
+    }
+    if (!lines.empty()) {
+        AppendToLog(host_.JumpLogPath(), lines);
     }
 }
 
-// A dump that cannot be written is skipped: Escape must still end the game.
+// Written whole or not at all (a new file renamed over the old one); a dump that cannot be
+// written is skipped: Escape must still end the game.
 void GameScreen::WriteBoardDump() {
-    std::ofstream dump(std::filesystem::path(host_.BoardDumpPath()),
-                       std::ios::binary | std::ios::trunc);
-    dump << game_.BoardDump();
+    WriteFileSafely(host_.BoardDumpPath(), game_.BoardDump());
 }
 
 // ---- Pictures --------------------------------------------------------------------------

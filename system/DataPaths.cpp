@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "system/DataFolder.h"
+
 namespace DataPaths {
 
 std::string JumpLogPath(const std::string& folder) {
@@ -12,9 +14,8 @@ std::string BoardDumpPath([[maybe_unused]] const std::string& fallbackFolder) {
 #ifdef _WIN32
     return "c:\\TEMP.TXT";
 #else
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error) {
+    std::filesystem::path folder = UserDataFolder();
+    if (folder.empty()) {
         folder = fallbackFolder;
     }
     return (folder / "TEMP.TXT").string();

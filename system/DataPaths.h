@@ -10,8 +10,9 @@ namespace DataPaths {
 std::string JumpLogPath(const std::string& folder);
 
 // The board dump written when Escape ends a game: "c:\TEMP.TXT" on Windows; elsewhere
-// "TEMP.TXT" in the system's temporary folder (or in fallbackFolder when the system names
-// none). See docs/QUIRKS.md, Files.
+// "TEMP.TXT" in the player's own data folder (~/.local/share/Wordtumbler, which only the
+// player can write), or in fallbackFolder when there is none. Never the shared temporary
+// folder, where anyone could plant a link in its place. See docs/QUIRKS.md, Files.
 std::string BoardDumpPath(const std::string& fallbackFolder);
 
 }  // namespace DataPaths

@@ -49,7 +49,9 @@ start_x() {
     # running side by side never race for the same display.
     local numberfile="$work/display"
     : >"$numberfile"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >"$work/xvfb.log" 2>&1 &
+    # The screen is 1024 x 768 unless WT_E2E_SCREEN names another size ("1920x1080").
+    Xvfb -displayfd 3 -screen 0 "${WT_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$numberfile" \
+        >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local i
     for i in $(seq 1 100); do
@@ -66,7 +68,7 @@ start_x() {
 # ---- The program ----------------------------------------------------------------------
 
 # A copy of the program folder: the executable, every data file, the fixture's word list
-# and high-score file, and a TMPDIR of its own for the board dump.
+# and high-score file, and a data folder of its own (XDG_DATA_HOME) for the board dump.
 make_folder() {
     folder="$work/program"
     mkdir -p "$folder/tmp"
@@ -77,12 +79,16 @@ make_folder() {
     [ -x "$folder/wordtumbler" ] || fail "no program in $program_dir"
 }
 
-# Starts the program in the copied folder, or the command given, from the root folder so
-# that nothing relies on the working folder.
+# Starts the program in the copied folder, or the command given (with the arguments after
+# it), from the root folder so that nothing relies on the working folder. Every test has a
+# config folder of its own ($work/config): tests running side by side share no settings,
+# and a test's settings last from one start of the program to the next.
 start_program() {
     local command=${1:-$folder/wordtumbler}
-    (cd / && exec env TMPDIR="$folder/tmp" WT_TRACE="$folder/trace.log" \
-        SDL_AUDIODRIVER=dummy "$command" >"$folder/stdout.log" 2>"$folder/stderr.log") &
+    shift $(($# > 0 ? 1 : 0))
+    (cd / && exec env TMPDIR="$folder/tmp" XDG_DATA_HOME="$folder/data" WT_TRACE="$folder/trace.log" \
+        XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$command" "$@" \
+        >"$folder/stdout.log" 2>"$folder/stderr.log") &
     game_pid=$!
 }
 
@@ -316,8 +322,10 @@ scenario_play() {
     press_in "$game" Escape
     wait_for 15 no_game || fail "Escape did not end the game"
     wait_for 15 menu_shown || fail "the menu did not come back after Escape"
-    [ -f "$folder/tmp/TEMP.TXT" ] || fail "Escape wrote no TEMP.TXT in TMPDIR"
-    [ "$(wc -l <"$folder/tmp/TEMP.TXT")" -eq 14 ] || fail "TEMP.TXT does not have 14 lines"
+    local dump="$folder/data/Wordtumbler/TEMP.TXT"
+    [ -f "$dump" ] || fail "Escape wrote no TEMP.TXT in the player's data folder"
+    [ "$(wc -l <"$dump")" -eq 14 ] || fail "TEMP.TXT does not have 14 lines"
+    [ -e "$folder/tmp/TEMP.TXT" ] && fail "the board dump went to the shared temporary folder"
     grep -q '^player name: Ann Player$' "$folder/trace.log" || fail "the name was not taken"
 }
 
@@ -446,7 +454,194 @@ scenario_installed() {
     press_in "$(game_window)" Escape
     wait_for 15 menu_shown || fail "the menu did not come back"
     grep -q 'ERROR\|Error' "$folder/stderr.log" && fail "the game reported an error"
-    [ -f "$folder/tmp/TEMP.TXT" ] || fail "no board dump"
+    [ -f "$folder/data/Wordtumbler/TEMP.TXT" ] || fail "no board dump"
+}
+
+# ---- Window or full screen, going away, the music settings, help beside the menu -------
+
+settings_file() { echo "$work/config/wordtumbler/settings.txt"; }
+
+# The X screen's size, such as 1024x768.
+screen_size() { xdpyinfo | awk '/dimensions:/ {print $2; exit}'; }
+
+# Where window $1 stands: "WIDTH HEIGHT X Y".
+window_box() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    echo "$WIDTH $HEIGHT $X $Y"
+}
+
+# Whether window $1 is $2 large (such as 800x600).
+sized() { [ "$(window_box "$1" | awk '{print $1 "x" $2}')" = "$2" ]; }
+
+# Whether the panel has shown $1 ("PAUSED", or "running" again after a pause) $2 times.
+panel_shown() { [ "$(grep -cx "panel: $1" "$folder/trace.log")" -eq "$2" ]; }
+
+# Starts the program with the arguments given and plays; the game window's id is then in
+# game.
+open_game() {
+    local name=$1
+    shift
+    start_program "$folder/wordtumbler" "$@"
+    play_as "$name"
+    wait_for 20 game_shown || fail "the game window did not appear"
+    game=$(game_window)
+}
+
+# Ends the game with Escape and the program with EXIT on the menu that comes back.
+end_program() {
+    press_in "$game" Escape
+    wait_for 15 menu_shown || fail "the menu did not come back after Escape"
+    exit_program
+}
+
+# Presses EXIT on the menu (Tab twice from Help) and waits for the program to end.
+exit_program() {
+    press_in "$(menu_window)" Tab Tab Return
+    wait_for 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "EXIT did not end the program"
+    wait "$game_pid"
+    game_pid=""
+}
+
+# F11 switches a game between full screen and a window of the picture's size (800 x 600
+# fits the screen), and never pauses it; the choice holds after a restart, while
+# --fullscreen and --window choose for one run only.
+scenario_windowmode() {
+    make_folder
+    local screen
+    screen=$(screen_size)
+    open_game "Switch"
+    wait_for 10 sized "$game" "$screen" || fail "the game did not start full screen"
+    local expected
+    for expected in 800x600 "$screen" 800x600; do
+        press_in "$game" F11
+        wait_for 10 sized "$game" "$expected" ||
+            fail "F11 gave $(window_box "$game"), not $expected"
+        shot "windowmode-$expected"
+    done
+    sleep 1
+    panel_shown PAUSED 0 || fail "F11 paused the game"
+    grep -qx 'fullscreen=false' "$(settings_file)" || fail "the window was not saved"
+    end_program
+
+    # Each start: its arguments, the size its game starts at, and the size F11 then gives
+    # (none: F11 is not pressed).
+    local run arguments switched
+    for run in "|800x600|" "--fullscreen|$screen|" "|800x600|$screen" "--window|800x600|" \
+        "|$screen|"; do
+        IFS='|' read -r arguments expected switched <<<"$run"
+        # shellcheck disable=SC2086
+        open_game "Again" $arguments
+        wait_for 10 sized "$game" "$expected" ||
+            fail "started with '$arguments': $(window_box "$game"), not $expected"
+        if [ -n "$switched" ]; then
+            press_in "$game" F11
+            wait_for 10 sized "$game" "$switched" || fail "F11 gave $(window_box "$game")"
+        fi
+        end_program
+    done
+}
+
+# A running game pauses as a pause key pauses it when the player goes away (another window
+# takes the focus, or the game window is hidden), and any key resumes it; F11 while
+# paused leaves it paused.
+scenario_away() {
+    make_folder
+    open_game "Away"
+    xdotool windowfocus --sync "$game"
+    sleep 1
+    panel_shown PAUSED 0 || fail "the game paused by itself"
+    local times=0 way
+    for way in focus hide; do
+        times=$((times + 1))
+        case $way in
+            focus)
+                xmessage -name wt-elsewhere "Somewhere else" &
+                local other_pid=$!
+                wait_for 10 bash -c "xdotool search --onlyvisible --classname '^wt-elsewhere\$'" \
+                    >/dev/null || fail "no other window opened"
+                xdotool windowfocus --sync "$(xdotool search --onlyvisible --classname \
+                    '^wt-elsewhere$' | head -1)"
+                ;;
+            hide) xdotool windowunmap --sync "$game" ;;
+        esac
+        wait_for 10 panel_shown PAUSED $times || fail "going away ($way) did not pause the game"
+        shot "away-$way"
+        if [ $way = focus ]; then
+            press_in "$game" F11
+            wait_for 10 sized "$game" 800x600 || fail "F11 did not switch while paused"
+            sleep 1
+            panel_shown running 0 || fail "F11 resumed the paused game"
+            kill "$other_pid" 2>/dev/null
+        else
+            xdotool windowmap --sync "$game"
+        fi
+        press_in "$game" Left
+        wait_for 10 panel_shown running $times || fail "a key did not resume the game ($way)"
+    done
+    end_program
+}
+
+# With the music off no track is loaded, so missing music files are no reason to stop a
+# game. --no-music turns it off for one run; MUSIC on the menu turns it off for good.
+scenario_musicoff() {
+    make_folder
+    rm -f "$folder"/*.mid "$folder"/*.rmi
+    local games=0 run
+    for run in --no-music menu restart; do
+        case $run in
+            --no-music) open_game "Quiet" --no-music ;;
+            menu)
+                # MUSIC comes after EXIT (Tab three times from Help); Shift+Tab goes back
+                # to EXIT.
+                start_program
+                wait_for 15 menu_shown || fail "the menu did not open"
+                press_in "$(menu_window)" Tab Tab Tab Return
+                wait_for 5 grep -qx 'music=off' "$(settings_file)" ||
+                    fail "MUSIC did not save the music off"
+                shot musicoff-menu
+                press_in "$(menu_window)" shift+Tab Return
+                wait_for 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "EXIT did not end it"
+                game_pid=""
+                continue
+                ;;
+            restart) open_game "Still quiet" ;;
+        esac
+        games=$((games + 1))
+        wait_for 10 grep -q '^first frame ' "$folder/trace.log" || fail "the game did not run"
+        [ "$(grep -cx 'music off' "$folder/trace.log")" -eq $games ] ||
+            fail "the music was not off ($run)"
+        grep -q '^music on' "$folder/trace.log" && fail "music was loaded ($run)"
+        grep -q 'Error loading music' "$folder/trace.log" "$folder/stderr.log" &&
+            fail "a missing music file stopped the game ($run)"
+        end_program
+        if [ $run = --no-music ]; then
+            [ -e "$(settings_file)" ] && fail "--no-music was saved"
+        fi
+    done
+}
+
+# Where the screen is wide enough for both, help opens beside the menu, the pair centred
+# together; the two do not overlap.
+scenario_helpbeside() {
+    make_folder
+    start_program
+    wait_for 15 menu_shown || fail "the menu did not open"
+    press_in "$(menu_window)" Return
+    wait_for 10 help_shown || fail "Enter on the new menu did not open help"
+    sleep 0.5
+    shot "helpbeside-$(screen_size)"
+    local menu_w menu_h menu_x menu_y help_w help_h help_x help_y screen_w
+    read -r menu_w menu_h menu_x menu_y <<<"$(window_box "$(menu_window)")"
+    read -r help_w help_h help_x help_y <<<"$(window_box \
+        "$(windows_named "HOW TO PLAY WORDTUMBLER" | head -1)")"
+    screen_w=$(screen_size | cut -dx -f1)
+    [ $((menu_x + menu_w)) -lt "$help_x" ] ||
+        fail "help at $help_x overlaps the menu at $menu_x (width $menu_w)"
+    [ "$menu_y" -eq "$help_y" ] || fail "the tops are not level: $menu_y and $help_y"
+    local left_margin=$menu_x right_margin=$((screen_w - help_x - help_w))
+    [ $((left_margin - right_margin)) -le 1 ] && [ $((right_margin - left_margin)) -le 1 ] ||
+        fail "the pair is not centred: $left_margin pixels left of it, $right_margin right"
 }
 
 start_x
@@ -460,6 +655,10 @@ case "$scenario" in
     score) scenario_score ;;
     nomusic) scenario_nomusic ;;
     installed) scenario_installed ;;
+    windowmode) scenario_windowmode ;;
+    away) scenario_away ;;
+    musicoff) scenario_musicoff ;;
+    helpbeside) scenario_helpbeside ;;
     *) fail "unknown scenario" ;;
 esac
 echo "PASS [$scenario]"
