@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -17,10 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "display/Display.h"
 #include "display/DisplayWindow.h"
 #include "display/Sprite.h"
 #include "display/Surface.h"
-#include "display/Display.h"
+#include "rules/Ball.h"
 
 namespace {
 
@@ -31,31 +31,36 @@ std::string ProgramFile(const std::string& name) {
     return (std::filesystem::path(WT_PROGRAM_DIR) / name).string();
 }
 
-// The frame's surfaces and 151 lettered balls spread over the back buffer.
+// The frame's surfaces and 151 lettered balls spread over the back buffer, drawn as the
+// game screen draws a frame: the panel and every ball's place restored from the
+// backdrop, every ball drawn at its next frame.
 struct Scene {
-    std::shared_ptr<Display> display = std::make_shared<Display>();
+    Display display;
     Surface backBuffer;
     Surface backdrop;
-    std::vector<std::unique_ptr<Sprite>> balls;
+    std::vector<std::unique_ptr<Sprite>> pictures;
+    std::vector<Ball> balls;
 
     bool Load() {
-        if (!backBuffer.Create(display->Device(), 800, 600, false) ||
-            !backdrop.Load(*display, ProgramFile("blueyellow640.bmp"))) {
+        if (!backBuffer.Create(display.Device(), 800, 600) ||
+            !backdrop.Load(ProgramFile("blueyellow640.bmp"))) {
             return false;
         }
         backBuffer.CopyAt(0, 0, backdrop.Sdl(), backdrop.Bounds());
         for (int32_t slot = 0; slot < kSlots; ++slot) {
-            auto ball = std::make_unique<Sprite>();
-            ball->Create(display);
+            auto picture = std::make_unique<Sprite>();
             const std::string sheet =
                 std::string(1, static_cast<char>('a' + slot % 26)) + " animated.bmp";
-            if (!ball->Load(ProgramFile(sheet), 40, 40, 9, 18)) {
+            if (!picture->Load(ProgramFile(sheet), Ball::kSize, Ball::kSize, 9, Ball::kFrames)) {
                 return false;
             }
-            ball->x(10 + (slot * 53) % 750);
-            ball->Y(70 + (slot * 37) % 520);
-            ball->CurrentFrame(slot % 18);
-            balls.push_back(std::move(ball));
+            Ball ball;
+            ball.TakePicture();
+            ball.x = 10 + (slot * 53) % 750;
+            ball.y = 70 + (slot * 37) % 520;
+            ball.SetFrame(slot % Ball::kFrames);
+            pictures.push_back(std::move(picture));
+            balls.push_back(ball);
         }
         return true;
     }
@@ -63,13 +68,14 @@ struct Scene {
     void DrawFrame(int32_t score) {
         const SdlSurface& background = backdrop.Sdl();
         backBuffer.CopyAt(0, 0, background, Rect{0, 0, 400, 60});
-        for (const auto& ball : balls) {
-            backBuffer.CopyAt(ball->x(), ball->Y(), background,
-                               Rect{ball->x(), ball->Y(), ball->x() + 40, ball->Y() + 40});
+        for (const Ball& ball : balls) {
+            backBuffer.CopyAt(ball.x, ball.y, background,
+                              Rect{ball.x, ball.y, ball.x + ball.width, ball.y + ball.height});
         }
-        for (const auto& ball : balls) {
-            ball->NextFrame();
-            ball->Draw(backBuffer);
+        for (size_t slot = 0; slot < balls.size(); ++slot) {
+            Ball& ball = balls[slot];
+            ball.NextFrame();
+            pictures[slot]->Draw(backBuffer, ball.x, ball.y, ball.frame);
         }
         DrawTexts(score);
     }
@@ -166,8 +172,7 @@ BENCHMARK(BM_PanelTexts)->Unit(benchmark::kMicrosecond);
 void BM_PresentInMemory(benchmark::State& state) {
     Display display;
     Surface back;
-    if (!display.Startup(nullptr, 800, 600, 32, true) ||
-        !back.Create(display.Device(), 800, 600, false)) {
+    if (!display.Startup(nullptr, 800, 600, true) || !back.Create(display.Device(), 800, 600)) {
         state.SkipWithError("no display in memory");
         return;
     }
@@ -186,8 +191,8 @@ void BM_PresentWindow(benchmark::State& state) {
     }
     Display display;
     Surface back;
-    if (!display.Startup(window.Handle(), 800, 600, 32, true) ||
-        !back.Create(display.Device(), 800, 600, false)) {
+    if (!display.Startup(window.Handle(), 800, 600, true) ||
+        !back.Create(display.Device(), 800, 600)) {
         state.SkipWithError("the display did not start");
         return;
     }

@@ -22,7 +22,7 @@ void BM_LoadSixTracks(benchmark::State& state) {
         // device is not part of the loads.
         state.PauseTiming();
         auto music = std::make_unique<MusicPlayer>();
-        if (!music->Startup(nullptr)) {
+        if (!music->Startup()) {
             state.SkipWithError("no audio");
             return;
         }

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/FormMain.h"
 #include "display/Surface.h"
-#include "tests/game/TestHost.h"
+#include "screens/GameScreen.h"
 #include "tests/golden/GoldenPicture.h"
+#include "tests/support/FakeGameScreenHost.h"
 
 namespace {
 
@@ -41,34 +41,40 @@ struct Shot {
     const char* name;
 };
 
-// Plays a game and records the back buffer at the first frame at or after each shot's time.
+// Plays a game and records the back buffer at the first frame at or after each shot's
+// time. A frame has run in the turn before a yield when it moved the next frame's time;
+// its time argument is that turn's game time, and the picture is as that frame left it.
 void PlayAndCompare(const std::string& dictionary, const std::string& rnd, const std::string& keys,
                     int second, uint32_t until, const std::vector<Shot>& shots) {
-    TestHost host;
+    FakeGameScreenHost host;
     if (!dictionary.empty()) {
         std::filesystem::copy_file(std::filesystem::path(WT_SOURCE_DIR) / dictionary,
-                                   host.Folder().File("dictionaryout.txt"),
+                                   host.folder.File("dictionaryout.txt"),
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    host.draws = ReadDraws(rnd);
-    host.second = second;
+    host.random.draws = ReadDraws(rnd);
+    host.random.second = second;
     host.stopAt = until;
     const auto script = keys.empty() ? std::multimap<uint32_t, int16_t>{} : ReadKeys(keys);
-    host.onYield = [&](FormMain& form) {
+    size_t next = 0;
+    int32_t lastNextUpdate = 0;
+    host.onYield = [&](GameScreen& screen) {
+        const GameState::Clock& clock = screen.GetGame().State().clock;
+        if (clock.nextUpdate != lastNextUpdate) {
+            lastNextUpdate = clock.nextUpdate;
+            if (next < shots.size() && clock.elapsed >= shots[next].from) {
+                ExpectGoldenPicture(shots[next].name, 800, 600,
+                                    PicturePixels(*screen.BackBuffer()));
+                ++next;
+            }
+        }
         auto [first, last] = script.equal_range(host.tick);
         for (auto key = first; key != last; ++key) {
-            form.KeyDown(key->second, 0);
+            screen.KeyDown(key->second);
         }
     };
-    FormMain form(host);
-    size_t next = 0;
-    form.FrameDone = [&](int32_t ms) {
-        if (next < shots.size() && ms >= shots[next].from) {
-            ExpectGoldenPicture(shots[next].name, 800, 600, PicturePixels(*form.BackBuffer));
-            ++next;
-        }
-    };
-    form.Load();
+    GameScreen screen(host);
+    screen.Play();
     EXPECT_EQ(next, shots.size()) << "the game ended before every picture was taken";
 }
 

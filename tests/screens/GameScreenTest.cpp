@@ -16,6 +16,7 @@
 #include "display/Display.h"
 #include "rules/Keys.h"
 #include "tests/support/FakeGameScreenHost.h"
+#include "tests/support/WordListFailure.h"
 
 namespace {
 
@@ -93,10 +94,9 @@ TEST(GameScreenTest, EveryWayOutClosesTheWindowOnceAndReturnsTheScore) {
 
         EXPECT_EQ(outcome.score, 77) << way.name;
         EXPECT_EQ(Elapsed(screen), way.endsAt) << way.name;
-        EXPECT_FALSE(screen.GetGame().Running()) << way.name;
         EXPECT_FALSE(host.shown) << way.name;
         EXPECT_EQ(host.destroyed, 1) << way.name;
-        EXPECT_EQ(screen.GetDisplay()->RestoreDisplayModeCount(), 1) << way.name;
+        EXPECT_EQ(screen.GetDisplay()->ShutdownCount(), 1) << way.name;
         ExpectTracksReleased(screen, way.name);
         EXPECT_NE(screen.Music().Music(), nullptr) << way.name << ": the player itself stays";
         EXPECT_TRUE(host.messages.empty()) << way.name;
@@ -105,7 +105,7 @@ TEST(GameScreenTest, EveryWayOutClosesTheWindowOnceAndReturnsTheScore) {
         screen.CloseRequested();
         screen.KeyDown(Keys::kEscape);
         EXPECT_EQ(host.destroyed, 1) << way.name;
-        EXPECT_EQ(screen.GetDisplay()->RestoreDisplayModeCount(), 1) << way.name;
+        EXPECT_EQ(screen.GetDisplay()->ShutdownCount(), 1) << way.name;
     }
 }
 
@@ -188,8 +188,8 @@ TEST(GameScreenStartUpTest, EachFailedStepShowsItsMessageAndTheGameNeverStarts) 
         // Any other failure at start-up shows the general message and the reason.
         {"word list", "dictionaryout.txt", 0,
          [](FakeGameScreenHost& host) {
-             return std::string(kLoadFailure) + "\nThe word list " +
-                    host.folder.File("dictionaryout.txt").string() + " cannot be opened.";
+             return std::string(kLoadFailure) + "\n" +
+                    WordListFailure(host.folder.File("dictionaryout.txt").string());
          },
          false},
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,11 @@ TEST_F(PlaylistTest, StartLoadsTheSixTracksAndPlaysTheFirst) {
         EXPECT_EQ(Track(k)->plays, k == 1 ? 1 : 0) << k;
     }
     EXPECT_EQ(playlist.TrackNumber(), 1);
-    // Volume 2500 is asked for; being above 0 it leaves the music at full volume.
+    // Volume 2500 is asked for first; being above 0 it leaves the music at full volume.
     const auto* music = static_cast<const SilentMusic*>(playlist.Music());
-    EXPECT_EQ(music->volumesAsked, std::vector<int32_t>{2500});
+    ASSERT_FALSE(music->volumesAsked.empty());
+    EXPECT_EQ(music->volumesAsked.front(), 2500);
+    EXPECT_EQ(music->VolumeLevel(), 0);
 }
 
 TEST_F(PlaylistTest, PlaysTheFivePiecesInOrderThenTechrainAgainThenSilence) {
@@ -101,6 +104,10 @@ struct FailureCase {
     int failingTrack;
     std::string message;
 };
+
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+    *out << '"' << failure.message << '"';
+}
 
 class PlaylistFailureTest : public ::testing::TestWithParam<FailureCase> {};
 

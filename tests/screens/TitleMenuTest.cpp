@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,10 +81,12 @@ TEST_F(MenuTest, HelpHoldsTheFocusSoEnterOpensHelpNotAGame) {
     EXPECT_TRUE(menu.Window().IsLoaded());
     menu.Window().PressKey(SDLK_TAB);
     EXPECT_EQ(menu.Window().Focused(), &menu.PlayButton);
-    menu.Window().PressKey(SDLK_TAB);
-    EXPECT_EQ(menu.Window().Focused(), &menu.ExitButton);
-    menu.Window().PressKey(SDLK_TAB);
-    EXPECT_EQ(menu.Window().Focused(), &menu.HelpButton);
+    // Then EXIT, and the music control after it.
+    for (const Button* next : {&menu.ExitButton, &menu.MusicButton, &menu.QuieterButton,
+                               &menu.LouderButton, &menu.HelpButton}) {
+        menu.Window().PressKey(SDLK_TAB);
+        EXPECT_EQ(menu.Window().Focused(), next) << next->Caption;
+    }
 }
 
 TEST_F(MenuTest, HelpPressedTwiceGivesOneWindow) {
@@ -119,6 +122,76 @@ TEST_F(MenuTest, PlayAsksTheAppForAGameAndLeavesTheMenuAsItIs) {
     EXPECT_TRUE(menu.Window().IsLoaded());
     EXPECT_TRUE(menu.TakePlayRequest());
     EXPECT_FALSE(menu.PlayRequested());
+}
+
+TEST_F(MenuTest, TheMusicControlStandsLeftOfExitBelowTheTable) {
+    menu.Show();
+    EXPECT_EQ(menu.MusicButton.Bounds(), (PixelRect{24, 448, 129, 41}));
+    EXPECT_EQ(menu.QuieterButton.Bounds(), (PixelRect{160, 448, 41, 41}));
+    EXPECT_EQ(menu.LouderButton.Bounds(), (PixelRect{208, 448, 41, 41}));
+    const PixelRect exit = menu.ExitButton.Bounds();
+    EXPECT_LT(menu.LouderButton.Bounds().X + menu.LouderButton.Bounds().W, exit.X - 1);
+    // Below the last white rule (at 408 px) and inside the window.
+    EXPECT_GT(menu.MusicButton.Bounds().Y, 120 + 32 * TitleMenu::kRows);
+    EXPECT_LE(menu.MusicButton.Bounds().Y + menu.MusicButton.Bounds().H, 508);
+    EXPECT_EQ(menu.MusicButton.Caption, "MUSIC 100%");
+    EXPECT_EQ(menu.QuieterButton.Caption, "-");
+    EXPECT_EQ(menu.LouderButton.Caption, "+");
+}
+
+TEST_F(MenuTest, TheMusicButtonsChangeTheMusicAndSaySo) {
+    std::vector<std::string> heard;
+    menu.MusicChanged = [&](bool on, int32_t volume) {
+        heard.push_back((on ? "on " : "off ") + std::to_string(volume));
+    };
+    menu.SetMusic(false, 30);
+    menu.Show();
+    EXPECT_EQ(menu.MusicButton.Caption, "MUSIC OFF");
+    struct Step {
+        Button* button;
+        const char* caption;
+    };
+    for (const Step& step : {Step{&menu.MusicButton, "MUSIC 30%"}, Step{&menu.MusicButton, "MUSIC OFF"},
+                             Step{&menu.LouderButton, "MUSIC 40%"}, Step{&menu.QuieterButton, "MUSIC 30%"},
+                             Step{&menu.MusicButton, "MUSIC OFF"}, Step{&menu.QuieterButton, "MUSIC 20%"}}) {
+        step.button->Click();
+        EXPECT_EQ(menu.MusicButton.Caption, step.caption);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"on 30", "off 30", "on 40", "on 30", "off 30",
+                                               "on 20"}));
+    // The volume stays within 0 to 100.
+    menu.SetMusic(true, 95);
+    menu.LouderButton.Click();
+    menu.LouderButton.Click();
+    EXPECT_EQ(menu.MusicVolume(), 100);
+    menu.SetMusic(true, 5);
+    menu.QuieterButton.Click();
+    EXPECT_EQ(menu.MusicVolume(), 0);
+    EXPECT_EQ(menu.MusicButton.Caption, "MUSIC 0%");
+}
+
+TEST_F(MenuTest, HelpOpensBesideTheMenuThePairCentredTogether) {
+    SDL_Rect screen;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+    ASSERT_GE(screen.w, 452 + 16 + 513) << "the test screen must be wide enough for the pair";
+    menu.Show();
+    menu.ShowHelp();
+    int menuX = 0;
+    int menuY = 0;
+    int helpX = 0;
+    int helpY = 0;
+    SDL_GetWindowPosition(menu.Window().Handle(), &menuX, &menuY);
+    SDL_GetWindowPosition(help.Window().Handle(), &helpX, &helpY);
+    EXPECT_EQ(helpX, menuX + 452 + 16);
+    EXPECT_EQ(helpY, menuY);
+    const int leftMargin = menuX - screen.x;
+    const int rightMargin = screen.x + screen.w - (helpX + 513);
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 1) << leftMargin << " and " << rightMargin;
+    // Shown again while open, help stays where it is.
+    SDL_SetWindowPosition(help.Window().Handle(), 5, 5);
+    menu.ShowHelp();
+    SDL_GetWindowPosition(help.Window().Handle(), &helpX, &helpY);
+    EXPECT_EQ(helpX, 5);
 }
 
 }  // namespace
