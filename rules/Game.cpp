@@ -109,7 +109,7 @@ void Game::RecordPause() {
     GameState::Clock& clock = state_.clock;
     if (state_.paused && state_.pauseStart == 0) {
         // Kept on purpose: a pause begun while elapsed is still 0 is recorded only from
-        // the next turn on, since 0 means "no pause under way" (docs/QUIRKS.md, Play).
+        // the next turn on, since 0 means "no pause under way" (docs/QUIRKS.md, Pace).
         state_.pauseStart = clock.elapsed;
     }
     if (!state_.paused && state_.pauseStart > 0) {

@@ -13,8 +13,9 @@ class RandomSource;
 class Track;
 
 // Everything the game screen needs from around it: the clock, the event queue, its
-// window, the message box, the folders, the random source and the music. The program
-// implements it over SDL (app/); tests implement it with a virtual clock and scripted keys.
+// window, the message box, the folders, the random source, the music and the player's
+// choices. The program implements it over SDL (app/); tests implement it with a virtual
+// clock and scripted keys.
 class GameScreenHost {
   public:
     virtual ~GameScreenHost() = default;
@@ -46,8 +47,17 @@ class GameScreenHost {
     virtual std::unique_ptr<MusicPlayer> NewMusic() = 0;
     virtual std::unique_ptr<Track> NewTrack() = 0;
 
+    // The player's choices. A game starts full screen or in a window as FullScreen says;
+    // F11 switches it and hands the new choice to ChooseFullScreen, which keeps it. Music
+    // plays only when MusicOn says so, at MusicVolume (0 silent to 100 full). Unless a
+    // host says otherwise: full screen, and music at full volume.
+    virtual bool FullScreen() { return true; }
+    virtual void ChooseFullScreen(bool /*fullScreen*/) {}
+    virtual bool MusicOn() { return true; }
+    virtual int32_t MusicVolume() { return 100; }
+
     // The time argument of the frame that last showed the score in the caption. It
     // outlives a game: kept on purpose, a later game's caption waits until its own time
-    // has passed it (docs/QUIRKS.md, Play).
+    // has passed it (docs/QUIRKS.md, Pace).
     virtual int32_t& LastCaptionTime() = 0;
 };
