@@ -48,30 +48,29 @@ bool Track::Load(MusicPlayer& player, const std::string& file) {
     if (!player.Started()) {
         return false;
     }
-    auto source = MidiSource::FromFile(file);
-    if (!source) {
+    piece_->source = MidiSource::FromFile(file);
+    return piece_->source.has_value();
+}
+
+bool Track::Prepare() {
+    if (piece_->music != nullptr) {
+        return true;
+    }
+    if (!piece_->source) {
         return false;
     }
-    const auto smf = source->Smf();
+    const auto smf = piece_->source->Smf();
     // The type is named rather than guessed: SDL_mixer takes a RIFF file for a module,
     // and the inner file is plain MIDI however the outer one was named.
     SDL_RWops* rw = SDL_RWFromConstMem(smf.data(), static_cast<int>(smf.size()));
-    Mix_Music* music = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
-    if (music == nullptr) {
-        return false;  // among others: no soundfont for the synthesiser
-    }
-    piece_->music = music;
-    piece_->source = std::move(source);
-    return true;
+    piece_->music = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    return piece_->music != nullptr;  // among others: no soundfont for the synthesiser
 }
 
 void Track::Play() {
-    if (piece_->music == nullptr) {
-        return;
-    }
     // A piece that cannot start simply does not play: the playlist then moves on at its
     // next step, and the game goes on without it.
-    if (Mix_PlayMusic(piece_->music, 1) == 0) {
+    if (Prepare() && Mix_PlayMusic(piece_->music, 1) == 0) {
         pieceOnTheChannel = piece_->music;
     }
 }

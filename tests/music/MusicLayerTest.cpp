@@ -175,11 +175,12 @@ TEST_F(MusicLayer, LoadsEveryPieceTheGameShips) {
          {"rondosflute.mid", "lallegro.mid", "techrain.mid", "symphony.rmi", "cantata.mid"}) {
         Track track;
         EXPECT_TRUE(track.Load(music_, std::string(WT_PROGRAM_DIR) + "/" + name)) << name;
+        EXPECT_TRUE(track.Prepare()) << name;
     }
 }
 
 // These change the process's environment, so each runs in a child process of its own.
-TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
+TEST(MusicLayerWithout, ASoundfontCannotPrepareAPiece) {
     EXPECT_EXIT(
         {
             SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -190,8 +191,9 @@ TEST(MusicLayerWithout, ASoundfontLoadsNothing) {
             MusicPlayer music;
             Track track;
             const bool started = music.Startup();
+            // The file itself is music: it loads; its synthesiser cannot be made.
             const bool loaded = track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
-            std::exit(started && !loaded ? 0 : 1);
+            std::exit(started && loaded && !track.Prepare() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -36,6 +36,9 @@ TEST_F(PlaylistTest, StartLoadsTheSixTracksAndPlaysTheFirst) {
         ASSERT_NE(Track(k), nullptr);
         EXPECT_EQ(Track(k)->file, (std::filesystem::path(host.folder.Path()) / expected[k - 1]).string());
         EXPECT_EQ(Track(k)->plays, k == 1 ? 1 : 0) << k;
+        // Only the first track's synthesiser is made at start-up; the others wait for
+        // their turn, so that one plays at a time.
+        EXPECT_EQ(Track(k)->prepares, k == 1 ? 1 : 0) << k;
     }
     EXPECT_EQ(playlist.TrackNumber(), 1);
     // Volume 2500 is asked for first; being above 0 it leaves the music at full volume.

@@ -20,6 +20,10 @@ class ScriptedTrack final : public Track {
         file = path;
         return loads_;
     }
+    bool Prepare() override {
+        ++prepares;
+        return loads_;
+    }
     void Play() override {
         ++plays;
         playing = true;
@@ -32,6 +36,7 @@ class ScriptedTrack final : public Track {
     std::string Piece() const { return std::filesystem::path(file).stem().string(); }
 
     std::string file;  // as given to Load
+    int prepares = 0;  // Play prepares by itself: this counts only the calls made ahead
     int plays = 0;
     bool playing = false;
 
