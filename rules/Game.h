@@ -74,6 +74,7 @@ class Game final {
     void ApplyLeftRule(Ball& ball, int32_t column, int32_t row);
     void ApplyLandingRule(int32_t slot, Ball& ball, int32_t column, int32_t& row);
     int32_t LandingRow(int32_t column, int32_t row) const;
+    bool RestsIn(int32_t slot, int32_t column, int32_t row) const;
     void SettleBall(int32_t slot, Ball& ball, int32_t column, int32_t row);
     void FallAndSlow(Ball& ball);
     void Steer(int32_t slot, Ball& ball);

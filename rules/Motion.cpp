@@ -173,13 +173,24 @@ void Game::ApplyLandingRule(int32_t slot, Ball& ball, int32_t c, int32_t& r) {
         return;
     }
     landed_ = true;
-    if (ball.speedY == 0) {
-        return;  // already resting: only snapped again by the settle step
+    // Already resting, frozen by GAME OVER, or taken by a word found earlier in this
+    // frame: only snapped again by the settle step. Resting means the board names this
+    // ball in its cell: a live ball that reached the stack without a falling speed
+    // (dropped while stuck at the end of the lane, or stopped by the bottom edge after a
+    // drop) still comes to rest on the board, so that no ball is ever left beside the
+    // board for the next one to land inside.
+    if (ball.speedY == 0 &&
+        (state_.gameOver || ball.state != Ball::kLive || RestsIn(slot, c, r))) {
+        return;
     }
     ball.speedY = 0;
     r = LandingRow(c, r);
     state_.board.Put(c, r, ball.letter, static_cast<int16_t>(slot));
     FindWords(c, r);
+}
+
+bool Game::RestsIn(int32_t slot, int32_t c, int32_t r) const {
+    return state_.board.Occupied(c, r) && state_.board.BallAt(c, r) == slot;
 }
 
 // A falling ball can reach an occupied cell (the drop step jumps by a rounded row and

@@ -74,7 +74,7 @@ TEST_F(BallMotionTest, AFallingBallLandsInTheFirstFrameWhoseRowIsAboveARestingBa
         for (int32_t row = c.restTop; row <= 12; ++row) {
             local.game.SpawnBall('q', 590, Geometry::RowY(row));
             local.state.balls[static_cast<std::size_t>(local.state.lastBall)].speedY = 0;
-            local.state.board.Put(3, row, 'Q', 0);
+            local.state.board.Put(3, row, 'Q', static_cast<int16_t>(local.state.lastBall));
         }
         local.game.SpawnBall('m', 590, c.startY);
         Ball& ball = local.state.balls[static_cast<std::size_t>(local.state.lastBall)];
@@ -227,6 +227,40 @@ TEST_F(BallMotionTest, EdgesBounceSidewaysAndTheBottomOnlyStops) {
     EXPECT_EQ(left.speedX, 3);
     EXPECT_EQ(bottom.y, 562);  // moved, then stopped past the edge
     EXPECT_EQ(bottom.speedY, 0);
+}
+
+// A ball that reaches the stack or the bottom without a falling speed still comes to rest
+// on the board: the next ball down its column lands on it, not inside it.
+TEST_F(BallMotionTest, ABallArrivingWithoutAFallingSpeedStillRestsOnTheBoard) {
+    struct Case {
+        const char* name;
+        int32_t x, y;   // where it stands when the frame begins, speed 0
+        int32_t below;  // a resting ball in row 12 of its column, or -1 for none
+        int32_t restColumn, restRow;
+    };
+    const Case cases[] = {
+        // Dropped onto the stack while stuck at the end of the lane (pulled into column 0).
+        {"dropped onto the stack", 470, 520, 0, 0, 11},
+        // Stopped by the bottom edge after a drop: it stands in row 12 with no speed.
+        {"stopped by the bottom edge", 710, 562, -1, 6, 12},
+    };
+    for (const Case& c : cases) {
+        TestGame local;
+        if (c.below >= 0) {
+            local.Rest('Q', c.below, 12);
+        }
+        local.game.SpawnBall('m', c.x, c.y);
+        const int32_t slot = local.state.lastBall;
+        local.state.balls[slot].speedY = 0;
+        local.Queue({static_cast<int16_t>(slot)});
+        local.Frame();
+        EXPECT_EQ(local.state.board.Letter(c.restColumn, c.restRow), 'M') << c.name;
+        EXPECT_EQ(local.state.board.BallAt(c.restColumn, c.restRow), slot) << c.name;
+        EXPECT_EQ(local.state.balls[slot].x, Geometry::ColumnX(c.restColumn)) << c.name;
+        EXPECT_EQ(local.state.balls[slot].y, Geometry::RowY(c.restRow)) << c.name;
+        local.Frame();  // resting now: it stays, and the board keeps it
+        EXPECT_EQ(local.state.board.BallAt(c.restColumn, c.restRow), slot) << c.name;
+    }
 }
 
 }  // namespace
