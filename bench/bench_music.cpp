@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "music/Track.h"
 #include "music/MusicPlayer.h"
+#include "music/Track.h"
 
 namespace {
 

@@ -25,8 +25,8 @@ Sprite::Sprite() = default;
 
 Sprite::~Sprite() = default;
 
-bool Sprite::Load(const std::string& file, int32_t frameWidth, int32_t frameHeight,
-                  int32_t columns, int32_t frameCount) {
+bool Sprite::Load(const std::string& file, int32_t frameWidth, int32_t frameHeight, int32_t columns,
+                  int32_t frameCount) {
     auto sheet = std::make_shared<Surface>();
     if (!sheet->Load(file) || !SheetFits(*sheet, frameWidth, frameHeight, columns, frameCount)) {
         // A sheet too small for its frames would be drawn from outside itself: that is a

@@ -38,7 +38,7 @@ struct Ball {
     int32_t speedY = 0;
     int32_t frame = 0;
     int32_t frameCount = 0;
-    int16_t spin = 0;  // 1: the picture steps a frame in every other frame
+    int16_t spin = 0;   // 1: the picture steps a frame in every other frame
     int16_t parkX = 0;  // while above 0, the next frame moves the ball to (parkX, parkY)
     int16_t parkY = 0;
 };

@@ -96,7 +96,7 @@ class Game final {
     GameState state_;
     TurnReport report_;
     // The working values of one ball's step, cleared at its start.
-    bool blockedLeft_ = false;  // may not step left in this frame
+    bool blockedLeft_ = false;   // may not step left in this frame
     bool blockedRight_ = false;  // may not step right, nor start to fall, in this frame
     bool landed_ = false;        // rests on the board in this frame
 };

@@ -15,10 +15,10 @@ struct GameState {
 
     // The game's millisecond times, counted from the start of its loop.
     struct Clock {
-        uint32_t startTick = 0;  // the tick counter when the loop started
-        int32_t elapsed = 0;     // milliseconds since then, refreshed every turn
-        int32_t nextUpdate = 0;  // the next frame runs once elapsed is greater
-        int32_t nextSpawn = 0;   // the next regular spawn happens once elapsed is greater
+        uint32_t startTick = 0;   // the tick counter when the loop started
+        int32_t elapsed = 0;      // milliseconds since then, refreshed every turn
+        int32_t nextUpdate = 0;   // the next frame runs once elapsed is greater
+        int32_t nextSpawn = 0;    // the next regular spawn happens once elapsed is greater
         int32_t gameOverEnd = 0;  // a lost game ends once elapsed is greater
     };
 

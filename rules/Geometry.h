@@ -10,7 +10,7 @@ namespace Geometry {
 inline constexpr int32_t kScreenWidth = 800;
 inline constexpr int32_t kScreenHeight = 600;
 
-inline constexpr int32_t kCell = 40;  // a ball and a board cell are 40 x 40 pixels
+inline constexpr int32_t kCell = 40;    // a ball and a board cell are 40 x 40 pixels
 inline constexpr int32_t kColumns = 8;  // 0 to 6 the word area, 7 the discard column
 inline constexpr int32_t kRows = 14;    // 0 to 12 on screen, 13 always empty
 inline constexpr int32_t kDiscardColumn = 7;

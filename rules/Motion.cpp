@@ -19,8 +19,8 @@ using Geometry::RowY;
 
 constexpr int32_t kFallStartX = 456;  // a rolling ball starts to fall past this
 constexpr int32_t kFallSpeed = 2;
-constexpr int32_t kSlowFromX = 550;  // slow zone: rightward speed becomes 1
-constexpr int32_t kSlowToX = 589;    // past this a rightward speed becomes 0
+constexpr int32_t kSlowFromX = 550;     // slow zone: rightward speed becomes 1
+constexpr int32_t kSlowToX = 589;       // past this a rightward speed becomes 0
 constexpr int32_t kLastSnappedX = 710;  // a snapped x beyond this goes to column 7
 constexpr int32_t kSpinStopX = 670;
 constexpr int32_t kLastRowIntoDiscard = 3;
@@ -179,8 +179,7 @@ void Game::ApplyLandingRule(int32_t slot, Ball& ball, int32_t c, int32_t& r) {
     // (dropped while stuck at the end of the lane, or stopped by the bottom edge after a
     // drop) still comes to rest on the board, so that no ball is ever left beside the
     // board for the next one to land inside.
-    if (ball.speedY == 0 &&
-        (state_.gameOver || ball.state != Ball::kLive || RestsIn(slot, c, r))) {
+    if (ball.speedY == 0 && (state_.gameOver || ball.state != Ball::kLive || RestsIn(slot, c, r))) {
         return;
     }
     ball.speedY = 0;
@@ -286,7 +285,8 @@ void Game::DropStep(int32_t slot, Ball& ball) {
         }
     }
     if (!blocked) {
-        const auto row = static_cast<int16_t>(RoundToInt32(static_cast<double>(ball.y - kCell) / kCell));
+        const auto row =
+            static_cast<int16_t>(RoundToInt32(static_cast<double>(ball.y - kCell) / kCell));
         ball.y = RowY(row);
     }
     ball.spin = 0;

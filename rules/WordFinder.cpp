@@ -98,8 +98,8 @@ class WordFinder final {
     // The previous word leaves the display: its balls are blanked and freed by the next
     // frame.
     void SettleWordBalls() {
-        const int32_t last = state_.lastBall < GameState::kSlots ? state_.lastBall
-                                                                 : GameState::kSlots - 1;
+        const int32_t last =
+            state_.lastBall < GameState::kSlots ? state_.lastBall : GameState::kSlots - 1;
         for (int32_t slot = 0; slot <= last; ++slot) {
             if (state_.balls[slot].state == Ball::kInWord) {
                 state_.balls[slot].state = Ball::kToBlank;

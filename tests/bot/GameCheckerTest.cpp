@@ -112,8 +112,8 @@ class FaultBench final : public FrameListener {
             if (planted_) {
                 break;
             }
-            EXPECT_EQ(checker_.ViolationCount(), 0) << "before planting, at " << tick << " ms: "
-                                                    << checker_.Violations().front().text;
+            EXPECT_EQ(checker_.ViolationCount(), 0)
+                << "before planting, at " << tick << " ms: " << checker_.Violations().front().text;
         }
         EXPECT_TRUE(planted_) << "the game never got ready for the fault";
         std::vector<Check> checks;
@@ -158,7 +158,8 @@ const std::vector<Fault>& Faults() {
          },
          Check::kQueue},
         {"queue entry with no live ball", false, Settled,
-         [](GameState& s) { s.queue.Set(QueueLength(s.queue), GameState::kSlots - 1); }, Check::kQueue},
+         [](GameState& s) { s.queue.Set(QueueLength(s.queue), GameState::kSlots - 1); },
+         Check::kQueue},
         {"queue out of spawn order", false, Settled,
          [](GameState& s) {
              const int16_t head = s.queue.At(0);
@@ -185,7 +186,8 @@ const std::vector<Fault>& Faults() {
          [](GameState& s) {
              const Cell top = TopBall(s);
              const char letter = s.board.Letter(top.column, top.row);
-             s.board.Put(top.column, top.row, letter == 'Q' ? 'Z' : 'Q', s.board.BallAt(top.column, top.row));
+             s.board.Put(top.column, top.row, letter == 'Q' ? 'Z' : 'Q',
+                         s.board.BallAt(top.column, top.row));
          },
          Check::kBoardLetter},
         {"ball named by a cell stands beside it", true, Settled,
@@ -201,7 +203,8 @@ const std::vector<Fault>& Faults() {
          },
          Check::kOffBoard},
         {"score with no word", false, Settled, [](GameState& s) { s.score += 5; }, Check::kScore},
-        {"word count with no word", false, Settled, [](GameState& s) { ++s.wordCount; }, Check::kScore},
+        {"word count with no word", false, Settled, [](GameState& s) { ++s.wordCount; },
+         Check::kScore},
         {"word counted, no ball sent to the display", true, Settled,
          [](GameState& s) {
              ++s.wordCount;
@@ -216,12 +219,14 @@ const std::vector<Fault>& Faults() {
              ball.parkY = 200;
          },
          Check::kWords},
-        {"word scored at another value", true, WordFound, [](GameState& s) { s.score += 1; }, Check::kScore},
-        {"spawn interval off the pace", false, Settled, [](GameState& s) { s.spawnInterval -= 200; },
-         Check::kPace},
-        {"frame spacing off the pace", false, Settled, [](GameState& s) { s.clock.nextUpdate += 1; },
-         Check::kPace},
-        {"next spawn moved", false, Settled, [](GameState& s) { s.clock.nextSpawn += 7; }, Check::kTiming},
+        {"word scored at another value", true, WordFound, [](GameState& s) { s.score += 1; },
+         Check::kScore},
+        {"spawn interval off the pace", false, Settled,
+         [](GameState& s) { s.spawnInterval -= 200; }, Check::kPace},
+        {"frame spacing off the pace", false, Settled,
+         [](GameState& s) { s.clock.nextUpdate += 1; }, Check::kPace},
+        {"next spawn moved", false, Settled, [](GameState& s) { s.clock.nextSpawn += 7; },
+         Check::kTiming},
         {"column 0, row 1 taken and no GAME OVER", false, Settled,
          [](GameState& s) { MoveTopBallTo(s, 0, 1); }, Check::kGameOver},
         {"column 0, row 0 taken and the game goes on", false, Settled,
@@ -243,8 +248,12 @@ TEST_P(PlantedFault, IsReported) {
 INSTANTIATE_TEST_SUITE_P(Checks, PlantedFault, testing::Range<std::size_t>(0, Faults().size()),
                          [](const testing::TestParamInfo<std::size_t>& param) {
                              std::string name = Faults()[param.param].name;
-                             std::replace_if(name.begin(), name.end(),
-                                             [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
                              return name;
                          });
 
@@ -294,10 +303,14 @@ TEST(GameChecker, ReportsKeysThatDoNotDoTheirPart) {
         bool fault;
     };
     const KeyCase cases[] = {
-        {Keys::kLeft, false, false, false, false},  {Keys::kLeft, false, true, false, true},
-        {80, false, true, false, false},            {80, false, false, false, true},
-        {Keys::kEscape, true, false, false, false}, {Keys::kEscape, true, false, true, true},
-        {Keys::kDown, true, true, false, true},     {Keys::kEscape, false, false, false, true},
+        {Keys::kLeft, false, false, false, false},
+        {Keys::kLeft, false, true, false, true},
+        {80, false, true, false, false},
+        {80, false, false, false, true},
+        {Keys::kEscape, true, false, false, false},
+        {Keys::kEscape, true, false, true, true},
+        {Keys::kDown, true, true, false, true},
+        {Keys::kEscape, false, false, false, true},
     };
     for (const KeyCase& c : cases) {
         AlwaysPictures pictures;

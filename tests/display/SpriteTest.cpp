@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "BmpWriter.h"
+#include "display/Display.h"
 #include "display/Sprite.h"
 #include "display/Surface.h"
-#include "display/Display.h"
 
 namespace {
 

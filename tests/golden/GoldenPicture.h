@@ -32,8 +32,8 @@ std::vector<uint32_t> PicturePixels(const Surface& surface) {
 inline void ExpectGoldenPicture(const std::string& name, int32_t width, int32_t height,
                                 const std::vector<uint32_t>& pixels) {
     namespace fs = std::filesystem;
-    const fs::path recorded = fs::path(WT_SOURCE_DIR) / "tests" / "golden" / "pictures" /
-                              (name + ".bmp");
+    const fs::path recorded =
+        fs::path(WT_SOURCE_DIR) / "tests" / "golden" / "pictures" / (name + ".bmp");
     const std::vector<uint8_t> bytes = EncodeBmp24(width, height, pixels);
     if (std::getenv("WT_RECORD_GOLDEN") != nullptr) {
         ASSERT_TRUE(SaveBmp24(recorded.string(), width, height, pixels)) << recorded;

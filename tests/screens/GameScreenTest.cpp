@@ -67,20 +67,23 @@ struct WayOut {
 
 TEST(GameScreenTest, EveryWayOutClosesTheWindowOnceAndReturnsTheScore) {
     const WayOut ways[] = {
-        {"close request", [](GameScreen& screen) {
+        {"close request",
+         [](GameScreen& screen) {
              screen.CloseRequested();
              screen.CloseRequested();  // asked again in the same game
              screen.KeyDown(Keys::kEscape);
-         }, 50},
-        {"Escape", [](GameScreen& screen) {
+         },
+         50},
+        {"Escape",
+         [](GameScreen& screen) {
              screen.KeyDown(Keys::kEscape);
              screen.CloseRequested();
-         }, 50},
+         },
+         50},
         // A ball in the second row of the leftmost column: GAME OVER from the next turn,
         // and the end more than 5000 ms after it.
-        {"GAME OVER", [](GameScreen& screen) {
-             screen.SetupGame().Setup().board.Put(0, 1, 'Q', 0);
-         }, 51 + 5001},
+        {"GAME OVER",
+         [](GameScreen& screen) { screen.SetupGame().Setup().board.Put(0, 1, 'Q', 0); }, 51 + 5001},
     };
     for (const WayOut& way : ways) {
         FakeGameScreenHost host;
@@ -265,15 +268,15 @@ TEST(GameScreenFailureTest, AFailureInTheLoopShowsTheGeneralMessageAndLeavesTheW
     std::vector<Seen> seen;
     host.onYield = [&](GameScreen& playing) {
         if (!host.messages.empty()) {
-            seen.push_back({playing.GetGame().Running(), host.shown, host.destroyed,
-                            Elapsed(playing)});
+            seen.push_back(
+                {playing.GetGame().Running(), host.shown, host.destroyed, Elapsed(playing)});
             playing.KeyDown(Keys::kEscape);
         }
     };
     host.stopAt = 10000;
     screen.Play();
-    EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kLoadFailure) +
-                                                      "\nno random source"});
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{std::string(kLoadFailure) + "\nno random source"});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].running);
     EXPECT_TRUE(seen[0].shown);
@@ -303,7 +306,7 @@ struct EscapeCase {
     bool paused;        // while paused, Escape only resumes
     bool dumpIsFolder;  // the board dump cannot be written
     int32_t endsAt;
-    const char* dump;   // the file afterwards; null: none
+    const char* dump;  // the file afterwards; null: none
 };
 
 TEST(GameScreenTest, EscapeDumpsTheWordColumnsAndEndsTheGame) {

@@ -34,7 +34,8 @@ TEST_F(PlaylistTest, StartLoadsTheSixTracksAndPlaysTheFirst) {
                               "symphony.rmi",    "cantata.mid",  "techrain.mid"};
     for (int k = 1; k <= 6; ++k) {
         ASSERT_NE(Track(k), nullptr);
-        EXPECT_EQ(Track(k)->file, (std::filesystem::path(host.folder.Path()) / expected[k - 1]).string());
+        EXPECT_EQ(Track(k)->file,
+                  (std::filesystem::path(host.folder.Path()) / expected[k - 1]).string());
         EXPECT_EQ(Track(k)->plays, k == 1 ? 1 : 0) << k;
         // Only the first track's synthesiser is made at start-up; the others wait for
         // their turn, so that one plays at a time.

@@ -9,7 +9,7 @@
 struct BotOptions {
     std::string dataDir;  // holds dictionaryout.txt
     int64_t games = 100;
-    uint32_t seed = 1;    // game i plays with seed + i
+    uint32_t seed = 1;  // game i plays with seed + i
     // Game i is played by players[i % size]; "name:N" in the list stands for N entries.
     std::vector<std::string> players = {"word", "random", "idle", "pause", "drop"};
     double minutes = 30.0;  // of game time at most, per game

@@ -13,10 +13,14 @@ constexpr double kMsPerHour = 3600000.0;
 
 const char* EndName(GameResult::End end) {
     switch (end) {
-        case GameResult::End::kGameOver: return "game over";
-        case GameResult::End::kTopLeft: return "top-left";
-        case GameResult::End::kEscape: return "escape";
-        case GameResult::End::kCapped: return "capped";
+        case GameResult::End::kGameOver:
+            return "game over";
+        case GameResult::End::kTopLeft:
+            return "top-left";
+        case GameResult::End::kEscape:
+            return "escape";
+        case GameResult::End::kCapped:
+            return "capped";
     }
     return "?";
 }
@@ -54,8 +58,9 @@ void BotTotals::PrintGame(std::ostream& out, const GameResult& result) {
 
 void BotTotals::PrintViolations(std::ostream& out, const GameResult& result) {
     for (const GameChecker::Violation& violation : result.violations) {
-        out << "VIOLATION seed " << result.seed << " " << result.player << " at " << violation.elapsed
-            << " ms [" << GameChecker::Name(violation.check) << "] " << violation.text << '\n';
+        out << "VIOLATION seed " << result.seed << " " << result.player << " at "
+            << violation.elapsed << " ms [" << GameChecker::Name(violation.check) << "] "
+            << violation.text << '\n';
     }
     if (result.violationCount > 0) {
         out << "  (" << result.violationCount << " in this game; replay: --seed " << result.seed
@@ -65,12 +70,13 @@ void BotTotals::PrintViolations(std::ostream& out, const GameResult& result) {
 
 void BotTotals::Print(std::ostream& out) const {
     auto line = [&out](const std::string& name, const Figures& f) {
-        out << std::left << std::setw(7) << name << std::right << " games " << f.games << ", frames "
-            << f.frames << ", words " << f.words << " (most in a game " << f.mostWords << "), game time "
-            << std::fixed << std::setprecision(1) << f.gameMs / kMsPerHour << " h; fastest pace "
-            << f.lowestInterval << " ms, games at 1200 ms " << f.fastestPaceGames << "; ends: game over "
-            << f.gameOvers << ", top-left " << f.topLeftEnds << ", escape " << f.escapes << ", capped "
-            << f.capped << '\n';
+        out << std::left << std::setw(7) << name << std::right << " games " << f.games
+            << ", frames " << f.frames << ", words " << f.words << " (most in a game "
+            << f.mostWords << "), game time " << std::fixed << std::setprecision(1)
+            << f.gameMs / kMsPerHour << " h; fastest pace " << f.lowestInterval
+            << " ms, games at 1200 ms " << f.fastestPaceGames << "; ends: game over " << f.gameOvers
+            << ", top-left " << f.topLeftEnds << ", escape " << f.escapes << ", capped " << f.capped
+            << '\n';
     };
     for (const auto& [name, figures] : byPlayer_) {
         line(name, figures);

@@ -64,20 +64,34 @@ std::string Where(int32_t column, int32_t row) {
 
 const char* GameChecker::Name(Check check) {
     switch (check) {
-        case Check::kQueue: return "queue";
-        case Check::kQueueOrder: return "queue order";
-        case Check::kUnqueued: return "unqueued ball";
-        case Check::kActiveBall: return "active ball";
-        case Check::kBoardLetter: return "board letter";
-        case Check::kBoardPlace: return "board place";
-        case Check::kOffBoard: return "ball off the board";
-        case Check::kWords: return "words";
-        case Check::kScore: return "score";
-        case Check::kPace: return "pace";
-        case Check::kTiming: return "timing";
-        case Check::kGameOver: return "game over";
-        case Check::kGameEnd: return "game end";
-        case Check::kKeys: return "keys";
+        case Check::kQueue:
+            return "queue";
+        case Check::kQueueOrder:
+            return "queue order";
+        case Check::kUnqueued:
+            return "unqueued ball";
+        case Check::kActiveBall:
+            return "active ball";
+        case Check::kBoardLetter:
+            return "board letter";
+        case Check::kBoardPlace:
+            return "board place";
+        case Check::kOffBoard:
+            return "ball off the board";
+        case Check::kWords:
+            return "words";
+        case Check::kScore:
+            return "score";
+        case Check::kPace:
+            return "pace";
+        case Check::kTiming:
+            return "timing";
+        case Check::kGameOver:
+            return "game over";
+        case Check::kGameEnd:
+            return "game end";
+        case Check::kKeys:
+            return "keys";
     }
     return "?";
 }
@@ -218,22 +232,24 @@ void GameChecker::CountWords(const GameState& state, const TurnReport& report) {
         // away) has lost its place: it rested where the frame found it.
         int32_t x = ball.x;
         int32_t y = ball.y;
-        if (ball.state == Ball::kFree && static_cast<std::size_t>(slot) < report.frameStart.size()) {
+        if (ball.state == Ball::kFree &&
+            static_cast<std::size_t>(slot) < report.frameStart.size()) {
             x = report.frameStart[slot].x;
             y = report.frameStart[slot].y;
         }
-        const int32_t column =
-            x == Geometry::kDiscardX ? Geometry::kDiscardColumn : FloorDiv(x - Geometry::kBoardLeft, kCell);
-        pieces.push_back(FrameWords::Piece{ball.letter, column,
-                                           FloorDiv(y - Geometry::kBoardTop, kCell), offset / kCell});
+        const int32_t column = x == Geometry::kDiscardX ? Geometry::kDiscardColumn
+                                                        : FloorDiv(x - Geometry::kBoardLeft, kCell);
+        pieces.push_back(FrameWords::Piece{
+            ball.letter, column, FloorDiv(y - Geometry::kBoardTop, kCell), offset / kCell});
     }
     const int32_t newWords = state.wordCount - wordCount_;
     const int32_t newScore = state.score - score_;
     if (pieces.empty() && newWords == 0 && newScore == 0) {
         return;
     }
-    const auto ends = std::count_if(pieces.begin(), pieces.end(),
-                                    [](const FrameWords::Piece& piece) { return piece.fromEnd == 0; });
+    const auto ends =
+        std::count_if(pieces.begin(), pieces.end(),
+                      [](const FrameWords::Piece& piece) { return piece.fromEnd == 0; });
     const auto readings = FrameWords::Readings(pieces, words_, kMostReadings);
     if (ends != newWords || readings.empty()) {
         std::ostringstream text;
@@ -274,14 +290,15 @@ void GameChecker::CountWords(const GameState& state, const TurnReport& report) {
 void GameChecker::CheckPace(const GameState& state) {
     if (state.wordCount != wordCount_ || state.score != score_) {
         Report(Check::kScore, "score " + std::to_string(state.score) + " and " +
-                                  std::to_string(state.wordCount) + " words outside a frame; the words found make " +
+                                  std::to_string(state.wordCount) +
+                                  " words outside a frame; the words found make " +
                                   std::to_string(score_) + " and " + std::to_string(wordCount_));
         wordCount_ = state.wordCount;
         score_ = state.score;
     }
     if (state.spawnInterval != IntervalFor(wordCount_)) {
-        Report(Check::kPace, "spawn interval " + std::to_string(state.spawnInterval) + " ms after " +
-                                 std::to_string(wordCount_) + " words, expected " +
+        Report(Check::kPace, "spawn interval " + std::to_string(state.spawnInterval) +
+                                 " ms after " + std::to_string(wordCount_) + " words, expected " +
                                  std::to_string(IntervalFor(wordCount_)));
     }
     lowestInterval_ = std::min(lowestInterval_, state.spawnInterval);
@@ -341,13 +358,15 @@ void GameChecker::CheckGameOver(const GameState& state, const TurnReport& report
     const bool corner = state.board.Occupied(0, 1);
     if (state.gameOver && !gameOver_) {
         if (!report.frameRan || !corner) {
-            Report(Check::kGameOver, "GAME OVER began with column 0, row 1 " +
-                                         std::string(corner ? "taken" : "free") +
-                                         (report.frameRan ? " after a frame" : " in a turn without a frame"));
+            Report(Check::kGameOver,
+                   "GAME OVER began with column 0, row 1 " +
+                       std::string(corner ? "taken" : "free") +
+                       (report.frameRan ? " after a frame" : " in a turn without a frame"));
         }
         if (state.clock.gameOverEnd != state.clock.elapsed + kGameOverDelay) {
-            Report(Check::kGameOver, "GAME OVER ends after " + std::to_string(state.clock.gameOverEnd) +
-                                         ", begun at " + std::to_string(state.clock.elapsed));
+            Report(Check::kGameOver, "GAME OVER ends after " +
+                                         std::to_string(state.clock.gameOverEnd) + ", begun at " +
+                                         std::to_string(state.clock.elapsed));
         }
         // The balls not resting on the board freeze (and may fall again), and the letters
         // are new: all of them are left out of the place checks from now on.
@@ -408,7 +427,8 @@ GameChecker::Cell GameChecker::ExactCell(const Ball& ball) {
         column = (ball.x - Geometry::kBoardLeft) / kCell;
     }
     const int32_t offset = ball.y - Geometry::kBoardTop;
-    if (column < 0 || column > Geometry::kLastWordColumn + (ball.x == Geometry::kDiscardX ? 1 : 0) ||
+    if (column < 0 ||
+        column > Geometry::kLastWordColumn + (ball.x == Geometry::kDiscardX ? 1 : 0) ||
         offset < 0 || offset % kCell != 0 || offset / kCell >= Geometry::kRows) {
         return cell;
     }
@@ -482,7 +502,8 @@ void GameChecker::MarkLandings(const GameState& state) {
             continue;
         }
         const bool resting = ball.speedX == 0 && ball.speedY == 0;
-        if (!watch.landed && ball.speedY == kReleaseSpeedY && ReleasedBelow(cell.column, cell.row)) {
+        if (!watch.landed && ball.speedY == kReleaseSpeedY &&
+            ReleasedBelow(cell.column, cell.row)) {
             watch.landed = true;
         }
         // Settled in a cell and gone from the queue: it has landed, whether or not the
@@ -519,7 +540,8 @@ void GameChecker::CheckQueue(const GameState& state) {
     for (int entry = 0; entry < entries; ++entry) {
         const int16_t slot = queue.At(entry);
         auto fault = [&](Check check, const char* what) {
-            Report(check, "entry " + std::to_string(entry) + " (slot " + std::to_string(slot) + ") " + what);
+            Report(check, "entry " + std::to_string(entry) + " (slot " + std::to_string(slot) +
+                              ") " + what);
         };
         if (slot < 0 || slot >= GameState::kSlots) {
             fault(Check::kQueue, "is no slot");
@@ -542,8 +564,9 @@ void GameChecker::CheckQueue(const GameState& state) {
     for (int32_t slot = 0; slot < GameState::kSlots; ++slot) {
         const SlotWatch& watch = slots_[slot];
         if (Live(state.balls[slot]) && !watch.landed && !watch.leftOut && !seen[slot]) {
-            ReportPlace(slot, Check::kUnqueued, "slot " + std::to_string(slot) + " (" +
-                                                    state.balls[slot].letter + ") never landed and is not queued");
+            ReportPlace(slot, Check::kUnqueued,
+                        "slot " + std::to_string(slot) + " (" + state.balls[slot].letter +
+                            ") never landed and is not queued");
         }
     }
     const int16_t active = state.activeBall;
@@ -551,8 +574,8 @@ void GameChecker::CheckQueue(const GameState& state) {
     // Before the first ball the steered slot is still the one a new game starts with.
     const bool beforeFirstBall = entries == 0 && !anyBallMade_;
     if (active != head && !beforeFirstBall) {
-        Report(Check::kActiveBall, "steered slot " + std::to_string(active) + ", queue head " +
-                                       std::to_string(head));
+        Report(Check::kActiveBall,
+               "steered slot " + std::to_string(active) + ", queue head " + std::to_string(head));
     }
 }
 
@@ -608,8 +631,9 @@ void GameChecker::CheckRestingBalls(const GameState& state) {
         if (named.column >= 0 && named.column == cell.column && named.row == cell.row) {
             continue;
         }
-        const std::string where = "slot " + std::to_string(slot) + " (" + ball.letter + ") rests at (" +
-                                  std::to_string(ball.x) + "," + std::to_string(ball.y) + ")";
+        const std::string where = "slot " + std::to_string(slot) + " (" + ball.letter +
+                                  ") rests at (" + std::to_string(ball.x) + "," +
+                                  std::to_string(ball.y) + ")";
         ReportPlace(slot, Check::kOffBoard,
                     where + (watch.boarded ? " and no cell there names it any more"
                                            : ", has left the queue, and the board never took it"));

@@ -31,20 +31,20 @@ class WordList;
 class GameChecker final : public FrameListener {
   public:
     enum class Check {
-        kQueue,           // an entry that is not a distinct live slot, or a gap
-        kQueueOrder,      // entries out of spawn order
-        kUnqueued,        // a live ball that never landed is not queued
-        kActiveBall,      // the steered ball is not the queue's head
-        kBoardLetter,     // a cell's letter is not its ball's
-        kBoardPlace,      // a cell names a ball that is not live and resting there
-        kOffBoard,        // a resting ball no cell names
-        kWords,           // the balls sent to the word display are not the words counted
-        kScore,           // the score is not the sum of the words' values
-        kPace,            // the spawn interval or the frame spacing
-        kTiming,          // a frame or a spawn not when due
-        kGameOver,        // GAME OVER not started, or not ended, when due
-        kGameEnd,         // an end without a cause, or a missing end
-        kKeys,            // a key that did not pause, resume, end or steer as it should
+        kQueue,        // an entry that is not a distinct live slot, or a gap
+        kQueueOrder,   // entries out of spawn order
+        kUnqueued,     // a live ball that never landed is not queued
+        kActiveBall,   // the steered ball is not the queue's head
+        kBoardLetter,  // a cell's letter is not its ball's
+        kBoardPlace,   // a cell names a ball that is not live and resting there
+        kOffBoard,     // a resting ball no cell names
+        kWords,        // the balls sent to the word display are not the words counted
+        kScore,        // the score is not the sum of the words' values
+        kPace,         // the spawn interval or the frame spacing
+        kTiming,       // a frame or a spawn not when due
+        kGameOver,     // GAME OVER not started, or not ended, when due
+        kGameEnd,      // an end without a cause, or a missing end
+        kKeys,         // a key that did not pause, resume, end or steer as it should
     };
     static const char* Name(Check check);
 

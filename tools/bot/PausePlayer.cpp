@@ -11,7 +11,8 @@ constexpr int32_t kLongestPlay = 3000;
 constexpr int32_t kShortestPause = 1;
 constexpr int32_t kLongestPause = 2000;
 constexpr int32_t kArrowGap = 400;
-constexpr int16_t kResumeKeys[] = {kPauseKey, Keys::kEscape, Keys::kLeft, Keys::kRight, Keys::kDown, 13};
+constexpr int16_t kResumeKeys[] = {kPauseKey,    Keys::kEscape, Keys::kLeft,
+                                   Keys::kRight, Keys::kDown,   13};
 constexpr int16_t kArrows[] = {Keys::kLeft, Keys::kRight, Keys::kDown};
 
 }  // namespace

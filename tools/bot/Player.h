@@ -12,7 +12,8 @@ class Player {
   public:
     virtual ~Player() = default;
 
-    virtual void AfterTurn(const Game& game, const TurnReport& report, std::vector<int16_t>& keys) = 0;
+    virtual void AfterTurn(const Game& game, const TurnReport& report,
+                           std::vector<int16_t>& keys) = 0;
     // The game time (elapsed ms) at which the player wants to be asked again even if the
     // game has nothing due then; kNever when only the game's own turns matter.
     virtual int32_t NextWish() const { return kNever; }

@@ -16,7 +16,8 @@ constexpr uint32_t kPlayerSeedMix = 0x9E3779B9u;
 }  // namespace
 
 bool KnownPlayer(const std::string& name) {
-    return name == "word" || name == "random" || name == "idle" || name == "pause" || name == "drop";
+    return name == "word" || name == "random" || name == "idle" || name == "pause" ||
+           name == "drop";
 }
 
 std::unique_ptr<Player> MakePlayer(const std::string& name, uint32_t seed, const WordIndex& index) {

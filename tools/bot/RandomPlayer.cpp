@@ -22,7 +22,8 @@ void RandomPlayer::AfterTurn(const Game& game, const TurnReport&, std::vector<in
         keys.push_back(Keys::kEscape);
         return;
     }
-    constexpr int16_t kChoices[] = {Keys::kLeft, Keys::kLeft,  Keys::kLeft, Keys::kRight, Keys::kRight,
-                                    Keys::kRight, Keys::kDown, Keys::kDown, kPauseKey};
+    constexpr int16_t kChoices[] = {Keys::kLeft,  Keys::kLeft,  Keys::kLeft,
+                                    Keys::kRight, Keys::kRight, Keys::kRight,
+                                    Keys::kDown,  Keys::kDown,  kPauseKey};
     keys.push_back(kChoices[engine_() % std::size(kChoices)]);
 }

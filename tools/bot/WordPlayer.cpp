@@ -120,9 +120,11 @@ int32_t WordPlayer::ChooseColumn(const GameState& state, const Ball& ball) const
             continue;
         }
         const int32_t row = LandingRow(state.board, column);
-        const double value = column == Geometry::kDiscardColumn
-                                 ? kDiscard - kPerLikelyWord * std::log1p(index_.Containing(std::string(1, ball.letter)))
-                                 : Value(state, column, row, ball.letter);
+        const double value =
+            column == Geometry::kDiscardColumn
+                ? kDiscard -
+                      kPerLikelyWord * std::log1p(index_.Containing(std::string(1, ball.letter)))
+                : Value(state, column, row, ball.letter);
         if (value > bestValue) {
             bestValue = value;
             best = column;

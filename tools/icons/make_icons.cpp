@@ -35,8 +35,7 @@ std::vector<uint32_t> IconAt(int size) {
     if (size <= kLargestDrawn || size % kLargestDrawn != 0) {
         return IconPixels(IconArt::Menu, size);
     }
-    return ScaleUp(IconPixels(IconArt::Menu, kLargestDrawn), kLargestDrawn,
-                   size / kLargestDrawn);
+    return ScaleUp(IconPixels(IconArt::Menu, kLargestDrawn), kLargestDrawn, size / kLargestDrawn);
 }
 
 }  // namespace
