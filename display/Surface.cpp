@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "display/DisplayDevice.h"
 #include "display/PixelCopy.h"
 #include "display/TextRenderer.h"
@@ -11,6 +16,7 @@ namespace {
 // Every surface: 32 bits per pixel, 0x00RRGGBB, so black is the pixel value 0.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_XRGB8888;
 constexpr uint32_t kColourMask = 0x00FFFFFFu;
+constexpr int64_t kLargestSide = 8192;  // pixels: far beyond any picture the game has
 
 SdlSurface Own(SDL_Surface* surface) {
     return SdlSurface(surface, [](SDL_Surface* s) { SDL_FreeSurface(s); });
@@ -33,6 +39,46 @@ void ClearUnusedByte(SDL_Surface* surface) {
     }
 }
 
+// A bitmap's header claims its size before any pixel is read, and the loader makes room
+// for the whole picture at once: a damaged header (or a file that only claims to be a
+// huge picture) would take gigabytes. The header is checked first: no picture of the
+// game is larger than kLargestSide on a side, and an uncompressed picture must hold the
+// pixels its header promises.
+bool PlausibleBitmap(const std::string& file) {
+    std::ifstream in(std::filesystem::path(file), std::ios::binary);
+    unsigned char header[34] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[0] != 'B' ||
+        header[1] != 'M') {
+        return false;
+    }
+    auto little = [&](int at, int bytes) {
+        uint32_t value = 0;
+        for (int k = bytes - 1; k >= 0; --k) {
+            value = (value << 8) | header[at + k];
+        }
+        return value;
+    };
+    const uint32_t infoSize = little(14, 4);
+    if (infoSize < 40) {
+        return true;  // the small OS/2 header: 16-bit sizes, never huge
+    }
+    const int64_t width = static_cast<int32_t>(little(18, 4));
+    const int64_t height = std::abs(int64_t{static_cast<int32_t>(little(22, 4))});
+    const int64_t bitsPerPixel = little(28, 2);
+    const uint32_t compression = little(30, 4);
+    if (width <= 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+        return false;
+    }
+    constexpr uint32_t kUncompressed = 0;
+    if (compression != kUncompressed) {
+        return true;
+    }
+    const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    std::error_code error;
+    const auto fileBytes = std::filesystem::file_size(std::filesystem::path(file), error);
+    return !error && static_cast<int64_t>(fileBytes) >= little(10, 4) + rowBytes * height;
+}
+
 }  // namespace
 
 Surface::Surface() = default;
@@ -52,6 +98,9 @@ bool Surface::Create(DisplayDevice* device, int32_t width, int32_t height) {
 }
 
 bool Surface::Load(const std::string& file) {
+    if (!PlausibleBitmap(file)) {
+        return false;
+    }
     SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
     if (loaded == nullptr) {
         return false;

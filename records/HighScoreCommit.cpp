@@ -2,6 +2,7 @@
 
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
+#include "system/FileLock.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ void InsertAt(HighScoreTable& table, int pos, int32_t score) {
 }  // namespace
 
 bool CommitScore(HighScoreTable& table, int32_t score, const std::filesystem::path& file) {
+    const FileLock lock = LockHighScoreFile(file);
+    if (lock.Held()) {
+        // Another copy of the game may have committed a score since the menu read the
+        // file: the score goes into the table as the file holds it now.
+        LoadHighScores(table, file);
+    }
     int pos = PlaceFor(table, score);
     if (pos < 0) {
         return false;

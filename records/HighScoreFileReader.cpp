@@ -3,9 +3,10 @@
 #include <string>
 
 #include "records/CrLineReader.h"
+#include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
-#include "records/Windows1252Text.h"
 #include "records/LenientNumber.h"
+#include "records/Windows1252Text.h"
 
 void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file) {
     // Every error is ignored: no file, or a file that ends early, simply makes the reads
@@ -16,7 +17,7 @@ void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file) {
     std::string buffer;
     for (int i = 0; i < HighScoreTable::kPlaces; ++i) {
         ReadCrLine(in, buffer);
-        table.HighNames[i] = NameAsUtf8(buffer);
+        table.HighNames[i] = std::string(FirstCharacters(NameAsUtf8(buffer), kLongestNameRead));
         ReadCrLine(in, buffer);
         // A value that does not fit in 32 bits leaves the place's score as it was.
         if (std::optional<int32_t> score = LenientInt32(buffer)) {

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
+#include "system/FileLock.h"
 #include "system/SafeFile.h"
 
 namespace {
@@ -33,4 +35,13 @@ std::string HighScoreFileText(const HighScoreTable& table) {
 
 bool SaveHighScores(const HighScoreTable& table, const std::filesystem::path& file) {
     return WriteFileSafely(file, HighScoreFileText(table));
+}
+
+FileLock LockHighScoreFile(const std::filesystem::path& file) {
+    // The lock is held for one read and one small write; a copy of the game that holds it
+    // far longer is stuck, and waiting on it would hang this one too.
+    constexpr std::chrono::milliseconds kPatience(5000);
+    std::filesystem::path lockFile = file;
+    lockFile += ".lock";
+    return FileLock(lockFile, kPatience);
 }

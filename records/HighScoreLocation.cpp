@@ -8,6 +8,7 @@
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
 #include "system/DataFolder.h"
+#include "system/FileLock.h"
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
 
@@ -45,7 +46,12 @@ std::filesystem::path HighScoreFileIn(const std::filesystem::path& programFolder
     std::filesystem::path original = programFolder / kHighScoreFileName;
     std::error_code ec;
     if (!std::filesystem::exists(target, ec) && std::filesystem::is_regular_file(original, ec)) {
-        SeedCopy(original, target);
+        // Under the file's lock, and only if no other copy of the game made the file (and
+        // perhaps committed a score to it) since the look above.
+        const FileLock lock = LockHighScoreFile(target);
+        if (!std::filesystem::exists(target, ec)) {
+            SeedCopy(original, target);
+        }
         // Where even the copy cannot be made, the program folder's table is still the one
         // to show.
         if (!std::filesystem::exists(target, ec)) {

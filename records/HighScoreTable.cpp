@@ -10,11 +10,6 @@ bool IsPlace(int i) {
 
 }  // namespace
 
-HighScoreTable& Module1() {
-    static HighScoreTable table;
-    return table;
-}
-
 std::string PlaceText(const HighScoreTable& table, int i) {
     if (!IsPlace(i)) {
         return {};

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "game/Rounding.h"
+#include "rules/Rounding.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include <optional>
 #include <string_view>
 
-// The lenient numeric reading of the high-score file's score lines, the way BASIC's Val
-// reads a text:
+// The lenient numeric reading of the high-score file's score lines:
 //   - blanks, tabs and line feeds are ignored wherever they stand ("1 2" is 12);
 //   - a decimal number is an optional sign, digits with at most one decimal point, and an
 //     optional exponent (E or D, optional sign, digits); an exponent letter with no digits

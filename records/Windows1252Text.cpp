@@ -25,6 +25,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+bool IsContinuation(uint8_t byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
+
 // Length of the valid UTF-8 sequence starting at text[i], or 0 if there is none.
 size_t SequenceLength(std::string_view text, size_t i) {
     auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
@@ -86,4 +90,29 @@ std::string NameAsUtf8(std::string_view line) {
         AppendUtf8(out, cp);
     }
     return out;
+}
+
+std::string_view FirstCharacters(std::string_view utf8, size_t count) {
+    size_t end = 0;
+    for (size_t started = 0; end < utf8.size(); ++end) {
+        if (!IsContinuation(static_cast<uint8_t>(utf8[end])) && started++ == count) {
+            break;
+        }
+    }
+    return utf8.substr(0, end);
+}
+
+size_t WholeUtf8Prefix(std::string_view text) {
+    size_t lead = text.size();
+    while (lead > 0 && text.size() - lead < 3 &&
+           IsContinuation(static_cast<uint8_t>(text[lead - 1]))) {
+        --lead;
+    }
+    if (lead == 0) {
+        return text.size();
+    }
+    --lead;
+    const auto byte = static_cast<uint8_t>(text[lead]);
+    const size_t announced = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return text.size() - lead < announced ? lead : text.size();
 }

@@ -1,6 +1,7 @@
 #include "system/SafeFile.h"
 
-#include <fstream>
+#include <algorithm>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -15,56 +16,98 @@
 namespace {
 
 #ifdef _WIN32
-bool SyncToDisk(const std::filesystem::path& file, bool /*isFolder*/) {
-    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+unsigned long ProcessId() {
+    return GetCurrentProcessId();
+}
+
+// Creates temp, failing if anything already stands there, writes bytes into it and
+// flushes them to the disk. A file it created is removed again when a later step fails.
+bool WriteNewFile(const std::filesystem::path& temp, std::string_view bytes) {
+    HANDLE handle = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
-    bool flushed = FlushFileBuffers(handle) != 0;
-    CloseHandle(handle);
-    return flushed;
+    bool written = true;
+    size_t done = 0;
+    while (written && done < bytes.size()) {
+        const auto chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        DWORD count = 0;
+        written = WriteFile(handle, bytes.data() + done, chunk, &count, nullptr) != 0 && count > 0;
+        done += count;
+    }
+    written = written && FlushFileBuffers(handle) != 0;
+    written = CloseHandle(handle) != 0 && written;
+    if (!written) {
+        DeleteFileW(temp.c_str());
+    }
+    return written;
 }
 #else
-bool SyncToDisk(const std::filesystem::path& file, bool isFolder) {
-    int fd = ::open(file.c_str(), (isFolder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+unsigned long ProcessId() {
+    return static_cast<unsigned long>(::getpid());
+}
+
+// Some file systems cannot sync at all; that is no reason to give up the write.
+bool Sync(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(count);
+    }
+    return true;
+}
+
+bool WriteNewFile(const std::filesystem::path& temp, std::string_view bytes) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return false;
     }
-    // Some file systems cannot sync at all; that is no reason to give up the write.
-    bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-    ::close(fd);
-    return synced;
+    bool written = WriteAll(fd, bytes) && Sync(fd);
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(temp.c_str());
+    }
+    return written;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        Sync(fd);
+        ::close(fd);
+    }
 }
 #endif
-
-bool WriteAndFlush(const std::filesystem::path& temp, std::string_view bytes) {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    bool written = static_cast<bool>(out);
-    out.close();
-    return written && !out.fail() && SyncToDisk(temp, false);
-}
 
 }  // namespace
 
 std::filesystem::path SafeFileTempPath(const std::filesystem::path& file) {
     std::filesystem::path temp = file;
-    temp += ".new";
+    temp += "." + std::to_string(ProcessId()) + ".new";
     return temp;
 }
 
 bool WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temp = SafeFileTempPath(file);
+    const std::filesystem::path temp = SafeFileTempPath(file);
     std::error_code ec;
-    if (!WriteAndFlush(temp, bytes)) {
-        if (!std::filesystem::is_directory(temp, ec)) {
-            std::filesystem::remove(temp, ec);
-        }
+    // A file of this name can only be left over from a process that carried this one's
+    // number and ended during its write; a folder standing there makes the write fail.
+    const std::filesystem::file_status leftover = std::filesystem::symlink_status(temp, ec);
+    if (std::filesystem::is_regular_file(leftover) || std::filesystem::is_symlink(leftover)) {
+        std::filesystem::remove(temp, ec);
+    }
+    if (!WriteNewFile(temp, bytes)) {
         return false;
     }
     std::filesystem::rename(temp, file, ec);
@@ -74,8 +117,7 @@ bool WriteFileSafely(const std::filesystem::path& file, std::string_view bytes) 
     }
 #ifndef _WIN32
     // Make the rename itself durable; the new contents are already safe either way.
-    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    SyncToDisk(folder, true);
+    SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
 #endif
     return true;
 }

@@ -58,6 +58,16 @@ TEST_F(SurfaceLoad, BadFilesGiveFalse) {
     const auto good = BmpBytes(40, 40, std::vector<uint32_t>(1600, 0x00808080));
     std::vector<uint8_t> wrongMagic = good;
     wrongMagic[0] = 'X';
+    // Headers that claim a huge picture in a few bytes: refused before anything is made
+    // room for (16384 x 16384 would be a gigabyte; 1 x 117571583 half of one).
+    auto claiming = [&good](int32_t width, int32_t height) {
+        std::vector<uint8_t> bytes = good;
+        for (int k = 0; k < 4; ++k) {
+            bytes[18 + k] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * k));
+            bytes[22 + k] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * k));
+        }
+        return bytes;
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -68,6 +78,10 @@ TEST_F(SurfaceLoad, BadFilesGiveFalse) {
         {"cut in the header", Truncated(good, 20)},
         {"not a bitmap", {'h', 'e', 'l', 'l', 'o', '\n'}},
         {"wrong magic", wrongMagic},
+        {"claims 16384 x 16384", claiming(16384, 16384)},
+        {"claims 1 x 117571583", claiming(1, 117571583)},
+        {"claims more pixels than it holds", claiming(400, 400)},
+        {"claims no width", claiming(0, 40)},
     };
     for (const auto& c : cases) {
         const std::string path = folder_.File("bad.bmp");

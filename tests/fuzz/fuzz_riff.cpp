@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     if (auto source = MidiSource::FromBytes(std::vector<uint8_t>(data, data + size))) {
-        (void)MusicTimeLength(source->Summary());
+        // The file the synthesiser gets is the input or a part of it, never more.
+        if (source->Smf().size() > size) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

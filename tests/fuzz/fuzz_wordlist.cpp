@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/WordList.h"
+#include "rules/WordList.h"
 
 namespace {
 

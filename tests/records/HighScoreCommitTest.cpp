@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <ostream>
@@ -26,6 +27,16 @@ HighScoreTable TableOf(const Scores& scores) {
 
 const Scores kDescending = {900, 800, 700, 600, 500, 400, 300, 200, 100, 50};
 
+// The table as a file that reads back the same but is not what the game writes (no
+// blanks around the scores), so that a rewrite of the file shows.
+std::string LooseText(const HighScoreTable& table) {
+    std::string text;
+    for (int i = 0; i < HighScoreTable::kPlaces; ++i) {
+        text += table.HighNames[i] + "\r\n" + std::to_string(table.HighScores[i]) + "\r\n";
+    }
+    return text;
+}
+
 struct CommitCase {
     std::string what;
     Scores before;
@@ -45,16 +56,17 @@ TEST_P(CommitScoreCases, PlacesTheScoreAndWritesOnlyOnChange) {
     TempFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     HighScoreTable table = TableOf(c.before);
+    const std::string before = LooseText(table);
+    WriteBytes(file, before);
     table.PlayerName = "NEW";
 
     bool changed = CommitScore(table, c.score, file);
 
     EXPECT_EQ(changed, c.place >= 0);
     EXPECT_EQ(table.HighScores, c.after);
-    EXPECT_EQ(std::filesystem::exists(file), c.place >= 0);
+    EXPECT_EQ(ReadBytes(file), c.place >= 0 ? HighScoreFileText(table) : before);
     if (c.place >= 0) {
         EXPECT_EQ(table.HighNames[c.place], "NEW");
-        EXPECT_EQ(ReadBytes(file), HighScoreFileText(table));
     }
     // The places above keep their names; the ones below moved down with their scores.
     for (int i = 0; i < HighScoreTable::kPlaces; ++i) {
@@ -102,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                -1,
                                {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN,
                                 INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN}}),
-    [](const testing::TestParamInfo<CommitCase>& info) { return info.param.what; });
+    [](const testing::TestParamInfo<CommitCase>& instance) { return instance.param.what; });
 
 TEST(HighScoreFileText, IsTwentyCrLfLinesWithBlankPaddedScores) {
     HighScoreTable table;
@@ -157,6 +169,33 @@ TEST(CommitScore, WhatItWritesReadsBackAsTheSameTable) {
     }
     EXPECT_EQ(table.HighNames[0], "ACE");
     EXPECT_EQ(table.HighNames[1], "A,B \"q\"");
+}
+
+TEST(CommitScore, PlacesTheScoreInTheTableTheFileHoldsNow) {
+    TempFolder folder;
+    std::filesystem::path file = folder / "HIGHS.TXT";
+    HighScoreTable table = TableOf(kDescending);
+    ASSERT_TRUE(SaveHighScores(table, file));
+    // Another copy of the game commits a score after this one's menu read the file.
+    HighScoreTable other = table;
+    other.PlayerName = "OTHER";
+    ASSERT_TRUE(CommitScore(other, 1000, file));
+
+    table.PlayerName = "NEW";
+    EXPECT_TRUE(CommitScore(table, 950, file));
+
+    const Scores expected = {1000, 950, 900, 800, 700, 600, 500, 400, 300, 200};
+    EXPECT_EQ(table.HighScores, expected);
+    EXPECT_EQ(table.HighNames[0], "OTHER");
+    EXPECT_EQ(table.HighNames[1], "NEW");
+    EXPECT_EQ(ReadBytes(file), HighScoreFileText(table));
+    // The lock file stays; no new file is left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"HIGHS.TXT", "HIGHS.TXT.lock"}));
 }
 
 TEST(CommitScore, AFailedWriteKeepsTheOldFileAndTheNewTableInMemory) {

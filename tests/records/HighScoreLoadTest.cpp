@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "TempFolder.h"
+#include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
+#include "records/Windows1252Text.h"
 
 namespace {
 
@@ -106,10 +109,58 @@ TEST(LoadHighScores, ReadsScoresLeniently) {
     EXPECT_EQ(table.HighScores[4], 123);
 }
 
-TEST(LoadHighScores, TurnsOlderWindows1252NamesIntoUtf8) {
+TEST(LoadHighScores, TurnsWindows1252NamesIntoUtf8) {
     HighScoreTable table = LoadText("JOS\xC9\r\n 10 \r\nJos\xC3\xA9\r\n 5 \r\n");
     EXPECT_EQ(table.HighNames[0], "JOS\xC3\x89");
     EXPECT_EQ(table.HighNames[1], "Jos\xC3\xA9");
+}
+
+struct LongNameCase {
+    std::string what;
+    std::string character;      // the name line repeats it
+    std::string nameCharacter;  // the character the name is made of
+    size_t lineBytes;
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LongNameLines : public testing::TestWithParam<LongNameCase> {};
+
+TEST_P(LongNameLines, AreCutTo255CharactersAndTheRestOfTheFileStillReads) {
+    const LongNameCase& c = GetParam();
+    std::string text;
+    text.reserve(c.lineBytes + 100);
+    while (text.size() < c.lineBytes) {
+        text += c.character;
+    }
+    text += "\r\n 875 \r\nBOB\r\n 7 \r\n";
+    HighScoreTable table = LoadText(text);
+
+    std::string expected;
+    for (size_t i = 0; i < kLongestNameRead; ++i) {
+        expected += c.nameCharacter;
+    }
+    EXPECT_EQ(table.HighNames[0], expected);
+    EXPECT_EQ(table.HighScores[0], 875);
+    EXPECT_EQ(table.HighNames[1], "BOB");
+    EXPECT_EQ(table.HighScores[1], 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongNameLines,
+    testing::Values(LongNameCase{"TwentyMegabytesOfAscii", "A", "A", 20u << 20},
+                    // 64 KiB is no whole number of three-byte characters: the reader's cut
+                    // must not make the line look like Windows-1252.
+                    LongNameCase{"ThreeByteUtf8", "\xE5\x90\x8D", "\xE5\x90\x8D", 1u << 20},
+                    LongNameCase{"Windows1252", "\xC9", "\xC3\x89", 1u << 20}),
+    [](const testing::TestParamInfo<LongNameCase>& instance) { return instance.param.what; });
+
+TEST(LoadHighScores, ALongScoreLineReadsItsNumber) {
+    HighScoreTable table = LoadText("ACE\r\n 875" + std::string(3u << 20, ' ') + "\r\n");
+    EXPECT_EQ(table.HighScores[0], 875);
+    EXPECT_EQ(table.HighNames[1], FirstCharacters(" 875" + std::string(300, ' '), 255));
 }
 
 TEST(PlaceAndScoreText, ShowWhatTheMenuRowsShow) {
@@ -128,13 +179,6 @@ TEST(PlaceAndScoreText, ShowWhatTheMenuRowsShow) {
     EXPECT_EQ(PlaceText(table, 9), "10)  ");
     EXPECT_EQ(PlaceText(table, 10), "");
     EXPECT_EQ(ScoreText(table, -1), "");
-}
-
-TEST(Module1, IsOneTableForTheWholeProgram) {
-    Module1().PlayerName = "SOMEONE";
-    EXPECT_EQ(&Module1(), &Module1());
-    EXPECT_EQ(Module1().PlayerName, "SOMEONE");
-    Module1() = HighScoreTable{};
 }
 
 }  // namespace

@@ -47,6 +47,53 @@ TEST(ReadCrLine, AFailedReadLeavesTheBufferAsItWas) {
     EXPECT_EQ(afterEnd, "untouched");
 }
 
+TEST(ReadCrLine, KeepsTheStartOfATooLongLineAndSkipsTheRest) {
+    const std::string kept(kLongestLineKept, 'x');
+    EXPECT_EQ(Lines(kept + "\r\nNEXT"), (Lines_t{kept, "NEXT"}));
+    EXPECT_EQ(Lines(kept + std::string(3 * kLongestLineKept, 'y') + "\rNEXT\r\n"),
+              (Lines_t{kept, "NEXT"}));
+    // A UTF-8 sequence that the cut would split is left out whole.
+    const std::string ascii(kLongestLineKept - 1, 'a');
+    EXPECT_EQ(Lines(ascii + "\xC3\xA9\xC3\xA9\r\n"), (Lines_t{ascii}));
+    EXPECT_EQ(Lines(ascii + "b\xC3\xA9\r\n"), (Lines_t{ascii + "b"}));
+    EXPECT_EQ(Lines(ascii.substr(1) + "\xE5\x90\x8D!\r\n"), (Lines_t{ascii.substr(1)}));
+    // So does a Windows-1252 letter that looks like the start of one.
+    EXPECT_EQ(Lines(ascii + "\xC9\xC9\r\n"), (Lines_t{ascii}));
+}
+
+struct PrefixCase {
+    std::string text;
+    size_t whole;  // WholeUtf8Prefix(text)
+};
+
+TEST(WholeUtf8Prefix, LeavesOutOnlyASequenceCutOffAtTheEnd) {
+    const PrefixCase cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"ab\xC3", 2},
+        {"ab\xC3\xA9", 4},
+        {"\xE5\x90", 0},
+        {"a\xE5\x90\x8D", 4},
+        {"a\xF0\x9F\x8E", 1},
+        {"a\xF0\x9F\x8E\xB2", 5},
+        {"\x80\x80\x80\x80", 4},  // no lead byte to cut at
+        {"a\xC9", 1},             // a Windows-1252 letter looks like a cut-off lead
+    };
+    for (const PrefixCase& c : cases) {
+        EXPECT_EQ(WholeUtf8Prefix(c.text), c.whole) << testing::PrintToString(c.text);
+    }
+}
+
+TEST(FirstCharacters, CountsCharactersNotBytes) {
+    EXPECT_EQ(FirstCharacters("ACE", 2), "AC");
+    EXPECT_EQ(FirstCharacters("ACE", 3), "ACE");
+    EXPECT_EQ(FirstCharacters("ACE", 255), "ACE");
+    EXPECT_EQ(FirstCharacters("", 1), "");
+    EXPECT_EQ(FirstCharacters("Jos\xC3\xA9!", 4), "Jos\xC3\xA9");
+    EXPECT_EQ(FirstCharacters("\xE5\x90\x8D\xF0\x9F\x8E\xB2x", 2), "\xE5\x90\x8D\xF0\x9F\x8E\xB2");
+    EXPECT_EQ(FirstCharacters("\xE5\x90\x8D", 0), "");
+}
+
 TEST(NameAsUtf8, KeepsValidUtf8) {
     for (const std::string name :
          {"", "ACE", " two  blanks ", "Jos\xC3\xA9", "\xE5\x90\x8D", "\xF0\x9F\x8E\xB2"}) {
@@ -54,7 +101,7 @@ TEST(NameAsUtf8, KeepsValidUtf8) {
     }
 }
 
-TEST(NameAsUtf8, ReadsOlderWindowsNamesAsWindows1252) {
+TEST(NameAsUtf8, ReadsNamesThatAreNotUtf8AsWindows1252) {
     EXPECT_EQ(NameAsUtf8("JOS\xC9"), "JOS\xC3\x89");
     EXPECT_EQ(NameAsUtf8("\x80 5"), "\xE2\x82\xAC 5");
     EXPECT_EQ(NameAsUtf8("\x81"), "\xC2\x81");
