@@ -21,6 +21,7 @@ uint32_t SdlGameScreenHost::TickCount() {
 void SdlGameScreenHost::YieldEvents(GameScreen& screen, uint32_t wakeTick) {
     screen_ = &screen;
     WaitForEventsUntil(wakeTick);
+    window_.ReportPlayerAway();
     screen_ = nullptr;
 }
 
@@ -87,5 +88,24 @@ void SdlGameScreenHost::OnKeyDown(int16_t keyCode) {
 void SdlGameScreenHost::OnCloseRequest() {
     if (screen_ != nullptr) {
         screen_->CloseRequested();
+    }
+}
+
+void SdlGameScreenHost::OnFullScreenKey() {
+    if (screen_ != nullptr) {
+        screen_->SwitchFullScreen();
+    }
+}
+
+void SdlGameScreenHost::OnPlayerAway() {
+    if (screen_ != nullptr) {
+        screen_->PlayerAway();
+    }
+}
+
+void SdlGameScreenHost::ChooseFullScreen(bool fullScreen) {
+    settings_.fullScreen = fullScreen;
+    if (fullScreenChosen) {
+        fullScreenChosen(fullScreen);
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/Settings.h"
 #include "app/SystemChances.h"
 #include "screens/GameScreenHost.h"
 #include "toolkit/GameWindow.h"
 
 // The game screen's surroundings in the program, over SDL: the game window and its
-// events, the clock, the random source and the time of day, the message box, the folders
-// and the music. One lives for the whole run of the program.
+// events, the clock, the random source and the time of day, the message box, the folders,
+// the music and the player's settings for this run. One lives for the whole run of the
+// program.
 class SdlGameScreenHost final : public GameScreenHost, private GameWindowListener {
   public:
     SdlGameScreenHost();
@@ -42,12 +45,26 @@ class SdlGameScreenHost final : public GameScreenHost, private GameWindowListene
     std::unique_ptr<Track> NewTrack() override;
     int32_t& LastCaptionTime() override { return lastCaptionTime_; }
 
+    // This run's settings, which the next game starts with; the app hands them over.
+    void UseSettings(const Settings& settings) { settings_ = settings; }
+    bool FullScreen() override { return settings_.fullScreen; }
+    // F11's choice: kept for the next game and handed to fullScreenChosen.
+    void ChooseFullScreen(bool fullScreen) override;
+    bool MusicOn() override { return settings_.music; }
+    int32_t MusicVolume() override { return settings_.volume; }
+
+    // Told of every switch between full screen and a window (the app saves it).
+    std::function<void(bool fullScreen)> fullScreenChosen;
+
   private:
     void OnKeyDown(int16_t keyCode) override;
     void OnCloseRequest() override;
+    void OnFullScreenKey() override;
+    void OnPlayerAway() override;
 
     GameWindow window_;
     SystemChances random_;
     GameScreen* screen_ = nullptr;  // the screen whose events are being handed over
     int32_t lastCaptionTime_ = 0;
+    Settings settings_;
 };

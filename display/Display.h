@@ -12,10 +12,12 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // The display: keeps the primary surface, the finished picture, and shows it in the game
-// window. Full screen never switches the monitor's mode: the window goes to desktop full
-// screen and the logical picture is scaled onto it, aspect kept. With a null window the
-// display lives in memory only (simulator, tests): Draw then only copies into the primary
-// surface.
+// window, full screen or in a window. Full screen never switches the monitor's mode: the
+// window goes to desktop full screen and the logical picture is scaled onto it, aspect
+// kept, with black bars. In a window the picture is scaled the same way: the window opens
+// at the picture's size, or the largest size of its shape that fits the screen, and the
+// player may resize it. With a null window the display lives in memory only (simulator,
+// tests): Draw then only copies into the primary surface.
 class Display final {
   public:
     Display();
@@ -24,10 +26,14 @@ class Display final {
     Display& operator=(const Display&) = delete;
 
     // Makes a width x height primary surface and, with a window, the renderer that shows
-    // it. False when either cannot be made; the primary surface is then empty.
+    // it, full screen or in a window. False when either cannot be made; the primary surface
+    // is then empty.
     bool Startup(WindowHandle window, int32_t width, int32_t height, bool fullScreen);
-    // Gives the desktop back after a full-screen start and lets go of the renderer, which
-    // must not outlive the window.
+    // Switches between full screen and a window and shows the picture again; nothing
+    // without a window.
+    void SetFullScreen(bool fullScreen);
+    // Gives the window back as it was before Startup (and with it the desktop) and lets go
+    // of the renderer, which must not outlive the window.
     void Shutdown();
     // Copies sourceRect of source over the whole primary surface, black included, and
     // shows the result in the window.
@@ -39,14 +45,17 @@ class Display final {
     Surface* Primary() const { return primary_.get(); }
     // Whether Draw also shows the picture in the window (a renderer is live).
     bool Presenting() const { return renderer_ != nullptr; }
-    // Whether the last Startup asked for full screen and no Shutdown came since.
+    // Whether the picture is shown full screen: as the last Startup or SetFullScreen
+    // asked, and no Shutdown came since.
     bool FullScreen() const { return fullScreen_; }
     // How many times Shutdown ran: the game must give the desktop back on every way out.
     int32_t ShutdownCount() const { return shutdownCount_; }
 
   private:
+    void TakeWindow();
+    void GiveBackWindow();
     void EnterDesktopFullScreen();
-    void LeaveDesktopFullScreen();
+    void EnterWindowMode();
     bool MakePresenter(int32_t width, int32_t height);
     void ReleasePresenter();
     void Present();
@@ -58,7 +67,7 @@ class Display final {
     int32_t shutdownCount_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    Rect savedWindow_{};  // the window's place before full screen, to give back
+    Rect savedWindow_{};  // the window's place before Startup, to give back
     bool savedBordered_ = true;
-    bool desktopTaken_ = false;
+    bool windowTaken_ = false;
 };

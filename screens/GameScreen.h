@@ -36,6 +36,11 @@ class GameScreen final : private PictureSource, private FrameListener {
     // The window's events, handed over by the host's YieldEvents.
     void KeyDown(int16_t keyCode);
     void CloseRequested();
+    // F11: between full screen and a window; the host keeps the choice.
+    void SwitchFullScreen();
+    // The player went away (the window lost the keyboard focus, or was minimised or
+    // hidden): a running game pauses as a pause key pauses it.
+    void PlayerAway();
 
     // For tests: the game, the display and the pictures, the music.
     const Game& GetGame() const { return game_; }
@@ -77,4 +82,5 @@ class GameScreen final : private PictureSource, private FrameListener {
     std::array<std::unique_ptr<Sprite>, GameState::kSlots> sprites_;
     bool over_ = false;  // the game has ended: the loop stops, the window closes
     bool firstFrameShown_ = false;
+    bool pausedShown_ = false;  // the panel shows PAUSED
 };

@@ -10,7 +10,8 @@ class MusicPlayer;
 class Track;
 
 // The game's music: the performance and its six tracks, loaded when a game starts, one
-// after the other as each finishes, released when the game ends.
+// after the other as each finishes, released when the game ends. With the player's music
+// off nothing is started or loaded and the game is silent.
 class Playlist final {
   public:
     static constexpr int kTracks = 6;
@@ -20,8 +21,9 @@ class Playlist final {
     Playlist(const Playlist&) = delete;
     Playlist& operator=(const Playlist&) = delete;
 
-    // Starts the performance, loads the six tracks and plays the first. On a failure
-    // returns the message to show (empty on success).
+    // Starts the performance, loads the six tracks and plays the first at the player's
+    // volume; with the music off, nothing. On a failure returns the message to show (empty
+    // on success).
     std::string Start();
     // After every regular spawn: when the current track has finished it is released and
     // the next one plays, one step at most.

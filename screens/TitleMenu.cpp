@@ -1,10 +1,12 @@
 #include "screens/TitleMenu.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "records/HighScoreTable.h"
 #include "screens/HelpWindow.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/WindowPlacement.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ TitleMenu::TitleMenu(HelpWindow& help, HighScoreTable& table)
     HelpButton.Click = [this] { ShowHelp(); };
     PlayButton.Click = [this] { Play(); };
     ExitButton.Click = [this] { Exit(); };
+    MusicButton.Click = [this] { SwitchMusic(); };
+    QuieterButton.Click = [this] { ChangeVolume(-kVolumeStep); };
+    LouderButton.Click = [this] { ChangeVolume(kVolumeStep); };
+    SetMusic(musicOn_, musicVolume_);
 }
 
 void TitleMenu::LayOut() {
@@ -56,6 +62,10 @@ void TitleMenu::LayOut() {
     PlaceButton(HelpButton, "Help", 720, 240, 2415, 0);
     PlaceButton(PlayButton, "PLAY", 3720, 240, 2415, 1);
     PlaceButton(ExitButton, "EXIT", 4560, 6720, 1935, 2);
+    // The music control stands left of EXIT, below the table, where nothing else is.
+    PlaceButton(MusicButton, "", 360, 6720, 1935, 3);
+    PlaceButton(QuieterButton, "-", 2400, 6720, 615, 4);
+    PlaceButton(LouderButton, "+", 3120, 6720, 615, 5);
 
     TitleLabel.SetText("HIGH SCORES");
     TitleLabel.Left = 2055;
@@ -104,6 +114,9 @@ void TitleMenu::LayOut() {
     window_.Add(HelpButton);
     window_.Add(PlayButton);
     window_.Add(ExitButton);
+    window_.Add(MusicButton);
+    window_.Add(QuieterButton);
+    window_.Add(LouderButton);
 }
 
 void TitleMenu::Show() {
@@ -133,7 +146,37 @@ bool TitleMenu::TakePlayRequest() {
 }
 
 void TitleMenu::ShowHelp() {
+    ControlWindow& helpWindow = help_.Window();
+    const bool opening = !helpWindow.IsLoaded();
     help_.Show();
+    if (opening && helpWindow.IsLoaded() && window_.IsLoaded()) {
+        // Where the screen is wide enough for both, help opens beside the menu, the pair
+        // centred together; elsewhere it stays in the middle of the screen. (Placed once
+        // shown: a window that is not shown yet may be put back where it was made.)
+        WindowPlacement::PlaceSideBySide(window_.Handle(), helpWindow.Handle());
+    }
+}
+
+void TitleMenu::SetMusic(bool on, int32_t volume) {
+    musicOn_ = on;
+    musicVolume_ = std::clamp(volume, 0, kFullVolume);
+    MusicButton.Caption = musicOn_ ? "MUSIC " + std::to_string(musicVolume_) + "%" : "MUSIC OFF";
+    window_.Refresh();
+}
+
+void TitleMenu::SwitchMusic() {
+    MusicChosen(!musicOn_, musicVolume_);
+}
+
+void TitleMenu::ChangeVolume(int32_t step) {
+    MusicChosen(true, musicVolume_ + step);
+}
+
+void TitleMenu::MusicChosen(bool on, int32_t volume) {
+    SetMusic(on, volume);
+    if (MusicChanged) {
+        MusicChanged(musicOn_, musicVolume_);
+    }
 }
 
 void TitleMenu::Exit() {

@@ -20,7 +20,8 @@ BUILD_PACKAGES=(
     timgm6mb-soundfont xfonts-base
     libgtest-dev libbenchmark-dev
 )
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick file scowl appstream desktop-file-utils)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick file scowl appstream desktop-file-utils
+    clang-format)
 
 install_missing() {
     local missing=()

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "system/QuitRequest.h"
@@ -59,6 +60,26 @@ void Dispatch(const SDL_Event& event) {
     }
 }
 
+// Waits up to timeoutMs for an event, looking at the queue every few milliseconds. SDL's
+// own wait is not used: on X11 (SDL 2.26) it wakes itself with a message that a second
+// connection sends to the newest window, and when that window is closed by the very key
+// that ended the wait (Enter in the name prompt), the X server may take the window away
+// before it reads the message; the BadWindow error then stops the program.
+bool WaitForEvent(SDL_Event& event, int timeoutMs) {
+    constexpr uint32_t kLookEveryMs = 5;
+    const uint32_t end = SDL_GetTicks() + static_cast<uint32_t>(timeoutMs);
+    for (;;) {
+        if (SDL_PollEvent(&event) == 1) {
+            return true;
+        }
+        const auto left = static_cast<int32_t>(end - SDL_GetTicks());
+        if (left <= 0) {
+            return false;
+        }
+        SDL_Delay(std::min(kLookEveryMs, static_cast<uint32_t>(left)));
+    }
+}
+
 }  // namespace
 
 namespace EventPump {
@@ -82,8 +103,7 @@ EventSink* CurrentFallback() {
 int DispatchEvents(int timeoutMs) {
     int dispatched = 0;
     SDL_Event event;
-    bool got =
-        timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
+    bool got = timeoutMs > 0 ? WaitForEvent(event, timeoutMs) : SDL_PollEvent(&event) == 1;
     while (got) {
         // A handler may open a nested loop (a modal prompt) that calls
         // DispatchEvents again; every event is still handled exactly once, in order.

@@ -23,8 +23,8 @@ bool GameWindow::Shown() const {
 }
 
 void GameWindow::Create() {
-    constexpr uint32_t kFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS |
-                                SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALLOW_HIGHDPI;
+    constexpr uint32_t kFlags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                Geometry::kScreenWidth, Geometry::kScreenHeight, kFlags);
     if (window_ == nullptr) {
@@ -44,6 +44,7 @@ void GameWindow::Show() {
     }
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    StartSettling();
 }
 
 void GameWindow::Hide() {
@@ -64,6 +65,8 @@ void GameWindow::Destroy() {
     window_ = nullptr;
     id_ = 0;
     previousFallback_ = nullptr;
+    settling_ = false;
+    awayHeld_ = false;
 }
 
 void GameWindow::SetCaption(const std::string& caption) {
@@ -76,19 +79,72 @@ void GameWindow::SetCaption(const std::string& caption) {
 void GameWindow::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) {
+                // Held down, F11 switches once.
+                if (event.key.repeat == 0) {
+                    SwitchFullScreen();
+                }
+                break;
+            }
             // Kept on purpose: a held key repeats as presses (docs/QUIRKS.md, Play).
             listener_.OnKeyDown(
                 KeyCodes::VirtualKeyCode(event.key.keysym.sym, event.key.keysym.scancode));
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                listener_.OnCloseRequest();
-            }
+            HandleWindowEvent(event.window.event);
             break;
         case SDL_QUIT:
             listener_.OnCloseRequest();
             break;
         default:
             break;
+    }
+}
+
+void GameWindow::HandleWindowEvent(uint8_t what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_CLOSE:
+            listener_.OnCloseRequest();
+            break;
+        // Held until the queue is empty (ReportPlayerAway): the window's own changes, such
+        // as a new frame, hide it and show it again, or take the focus and give it back,
+        // in one go.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            awayHeld_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            awayHeld_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::SwitchFullScreen() {
+    listener_.OnFullScreenKey();
+    StartSettling();
+}
+
+void GameWindow::StartSettling() {
+    settling_ = true;
+    settleStart_ = SDL_GetTicks();
+}
+
+bool GameWindow::Settling() {
+    if (settling_ && !SDL_TICKS_PASSED(SDL_GetTicks(), settleStart_ + kSettleMs)) {
+        return true;
+    }
+    settling_ = false;
+    return false;
+}
+
+void GameWindow::ReportPlayerAway() {
+    if (awayHeld_ && !Settling()) {
+        awayHeld_ = false;
+        listener_.OnPlayerAway();
     }
 }

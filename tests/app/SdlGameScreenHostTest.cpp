@@ -21,7 +21,7 @@
 #include "system/TickCounter.h"
 #include "tests/support/SdlTestSession.h"
 #include "tests/support/WordListFailure.h"
-#include "tests/system/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "toolkit/SdlRuntime.h"
 
 namespace {
@@ -82,7 +82,7 @@ class RealHostGameTest : public ::testing::Test {
     void SetUp() override {
         // The music starts on SDL's dummy audio driver, so that no sound card is needed.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        SetProgramFolder(folder.path().string());
+        SetProgramFolder(folder.Path().string());
     }
     void TearDown() override { SetProgramFolder(original); }
 
@@ -96,7 +96,7 @@ class RealHostGameTest : public ::testing::Test {
     }
 
     const std::string original = ProgramFolder();
-    TempFolder folder;
+    ScratchFolder folder;
     std::string messages;
 };
 

@@ -50,8 +50,10 @@ start_x() {
     local numberfile="$work/display"
     : >"$numberfile"
     # The screen is 1024 x 768 unless WT_E2E_SCREEN names another size ("1920x1080").
-    Xvfb -displayfd 3 -screen 0 "${WT_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$numberfile" \
-        >"$work/xvfb.log" 2>&1 &
+    # -noreset: a program started again just after the last one ended must not find the
+    # server resetting itself (refusing connections) for lack of clients.
+    Xvfb -displayfd 3 -screen 0 "${WT_E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset \
+        3>"$numberfile" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local i
     for i in $(seq 1 100); do

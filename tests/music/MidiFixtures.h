@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScratchFolder.h"
+
 // Small music files for the tests, written with the game's own MIDI writer.
 namespace midi_fixtures {
 
@@ -23,21 +25,5 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> file, size_t keep);
 
 // What a test case is about, as a test name: letters and digits, the rest underscores.
 std::string CaseName(const char* what);
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder final {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    // Writes the bytes to a file of the folder and returns its full path.
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace midi_fixtures

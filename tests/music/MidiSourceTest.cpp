@@ -9,10 +9,9 @@
 
 namespace {
 
-using midi_fixtures::TempFolder;
 
 TEST(MidiSource, ReadsAPlainFileWhole) {
-    TempFolder folder;
+    ScratchFolder folder;
     const auto smf = midi_fixtures::OneNote();
     const auto source = MidiSource::FromFile(folder.Write("a.mid", smf));
     ASSERT_TRUE(source.has_value());
@@ -20,7 +19,7 @@ TEST(MidiSource, ReadsAPlainFileWhole) {
 }
 
 TEST(MidiSource, TakesTheInnerFileOutOfARiffWrapper) {
-    TempFolder folder;
+    ScratchFolder folder;
     const auto smf = midi_fixtures::OneNote();
     const auto source = MidiSource::FromFile(folder.Write("a.rmi", WrapRiffMidi(smf)));
     ASSERT_TRUE(source.has_value());
@@ -28,7 +27,7 @@ TEST(MidiSource, TakesTheInnerFileOutOfARiffWrapper) {
 }
 
 TEST(MidiSource, RefusesWhatIsNotMusic) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::vector<uint8_t> damagedInside = midi_fixtures::OneNote();
     damagedInside.resize(damagedInside.size() - 4);
     EXPECT_FALSE(MidiSource::FromFile((folder.Path() / "missing.mid").string()));
@@ -38,7 +37,7 @@ TEST(MidiSource, RefusesWhatIsNotMusic) {
 }
 
 TEST(MidiSource, RefusesAFileTooLargeToBeMusicWithoutReadingIt) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.Write("huge.mid", midi_fixtures::OneNote());
     std::filesystem::resize_file(path, MidiSource::kMaxFileBytes + 1);
     EXPECT_FALSE(MidiSource::FromFile(path));

@@ -16,7 +16,6 @@
 
 namespace {
 
-using midi_fixtures::TempFolder;
 
 class MusicLayer : public ::testing::Test {
   protected:
@@ -38,7 +37,7 @@ class MusicLayer : public ::testing::Test {
         return true;
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     MusicPlayer music_;
     std::string piece_;
 };
@@ -139,7 +138,7 @@ TEST_F(MusicLayer, RefusesFilesThatAreNotMusic) {
 
 TEST(MusicLayerAlone, ATrackMayOutliveItsPlayer) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    TempFolder folder;
+    ScratchFolder folder;
     auto music = std::make_unique<MusicPlayer>();
     ASSERT_TRUE(music->Startup());
     Track track;
@@ -187,7 +186,7 @@ TEST(MusicLayerWithout, ASoundfontCannotPrepareAPiece) {
             // Debian's SDL_mixer reads SDL_SOUNDFONTS only when told to prefer it.
             SDL_setenv("SDL_FORCE_SOUNDFONTS", "1", 1);
             SDL_setenv("SDL_SOUNDFONTS", "/nonexistent/missing.sf2", 1);
-            TempFolder folder;
+            ScratchFolder folder;
             MusicPlayer music;
             Track track;
             const bool started = music.Startup();
@@ -205,7 +204,7 @@ TEST(MusicLayerWithout, AnAudioDeviceStartsNothing) {
             MusicPlayer music;
             const bool started = music.Startup();
             Track track;
-            TempFolder folder;
+            ScratchFolder folder;
             const bool loaded = track.Load(music, folder.Write("a.mid", midi_fixtures::OneNote()));
             std::exit(!started && !music.Started() && !loaded ? 0 : 1);
         },

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
 #include "system/SafeFile.h"
@@ -53,7 +53,7 @@ class CommitScoreCases : public testing::TestWithParam<CommitCase> {};
 
 TEST_P(CommitScoreCases, PlacesTheScoreAndWritesOnlyOnChange) {
     const CommitCase& c = GetParam();
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     HighScoreTable table = TableOf(c.before);
     const std::string before = LooseText(table);
@@ -143,7 +143,7 @@ TEST(HighScoreFileText, ACarriageReturnInANameCannotShiftThePlaces) {
     std::string text = HighScoreFileText(table);
     EXPECT_EQ(text.substr(0, 12), "A B\r\n 9 \r\n\r\n");
 
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder / "HIGHS.TXT", text);
     HighScoreTable back;
     LoadHighScores(back, folder / "HIGHS.TXT");
@@ -153,7 +153,7 @@ TEST(HighScoreFileText, ACarriageReturnInANameCannotShiftThePlaces) {
 }
 
 TEST(CommitScore, WhatItWritesReadsBackAsTheSameTable) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     HighScoreTable table;
     const std::vector<std::pair<std::string, int32_t>> games = {
@@ -172,7 +172,7 @@ TEST(CommitScore, WhatItWritesReadsBackAsTheSameTable) {
 }
 
 TEST(CommitScore, PlacesTheScoreInTheTableTheFileHoldsNow) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     HighScoreTable table = TableOf(kDescending);
     ASSERT_TRUE(SaveHighScores(table, file));
@@ -191,7 +191,7 @@ TEST(CommitScore, PlacesTheScoreInTheTableTheFileHoldsNow) {
     EXPECT_EQ(ReadBytes(file), HighScoreFileText(table));
     // The lock file stays; no new file is left behind.
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -199,7 +199,7 @@ TEST(CommitScore, PlacesTheScoreInTheTableTheFileHoldsNow) {
 }
 
 TEST(CommitScore, AFailedWriteKeepsTheOldFileAndTheNewTableInMemory) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     HighScoreTable table = TableOf(kDescending);
     ASSERT_TRUE(SaveHighScores(table, file));
@@ -219,7 +219,7 @@ TEST(CommitScore, AFailedWriteKeepsTheOldFileAndTheNewTableInMemory) {
 }
 
 TEST(CommitScore, AFailedWriteIntoAMissingFolderCreatesNothing) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "gone" / "HIGHS.TXT";
     HighScoreTable table;
     EXPECT_TRUE(CommitScore(table, 10, file));
@@ -228,7 +228,7 @@ TEST(CommitScore, AFailedWriteIntoAMissingFolderCreatesNothing) {
 }
 
 TEST(SaveHighScores, ReplacesTheOldFileAndALeftoverNewFile) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     WriteBytes(file, std::string(5000, 'x'));
     WriteBytes(SafeFileTempPath(file), "half a table from a crash");
@@ -239,11 +239,11 @@ TEST(SaveHighScores, ReplacesTheOldFileAndALeftoverNewFile) {
 }
 
 TEST(SaveHighScores, AReadOnlyFolderKeepsTheOldFile) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::path file = folder / "HIGHS.TXT";
     WriteBytes(file, "OLD\r\n 1 \r\n");
     std::filesystem::permissions(
-        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (FILE* probe = std::fopen((folder / "probe").string().c_str(), "w")) {
         std::fclose(probe);
         GTEST_SKIP() << "permissions do not bind this user (running as root)";

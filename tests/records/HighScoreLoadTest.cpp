@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
 #include "records/Windows1252Text.h"
@@ -24,7 +24,7 @@ HighScoreTable Stale() {
 }
 
 HighScoreTable LoadText(const std::string& bytes) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder / "HIGHS.TXT", bytes);
     HighScoreTable table = Stale();
     LoadHighScores(table, folder / "HIGHS.TXT");
@@ -45,7 +45,7 @@ TEST(LoadHighScores, ReadsTwentyCrLfLines) {
 }
 
 TEST(LoadHighScores, NoFileGivesEmptyNamesAndZeroScores) {
-    TempFolder folder;
+    ScratchFolder folder;
     HighScoreTable table = Stale();
     LoadHighScores(table, folder / "HIGHS.TXT");
     EXPECT_EQ(table.HighNames, Names{});
@@ -53,7 +53,7 @@ TEST(LoadHighScores, NoFileGivesEmptyNamesAndZeroScores) {
 }
 
 TEST(LoadHighScores, AFolderWhereTheFileShouldBeReadsLikeNoFile) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::filesystem::create_directory(folder / "HIGHS.TXT");
     HighScoreTable table = Stale();
     LoadHighScores(table, folder / "HIGHS.TXT");

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreLocation.h"
 #include "records/HighScoreTable.h"
 #include "system/DataFolder.h"
@@ -12,86 +12,86 @@
 namespace {
 
 // A folder no one can write to, whoever runs the tests: its parent is a file.
-std::filesystem::path UnwritableFolder(const TempFolder& temp) {
+std::filesystem::path UnwritableFolder(const ScratchFolder& temp) {
     WriteBytes(temp / "plain-file", "");
     return temp / "plain-file" / "program";
 }
 
 TEST(ChooseWritableFolder, KeepsAWritableProgramFolder) {
-    TempFolder program;
+    ScratchFolder program;
     bool asked = false;
     auto user = [&] {
         asked = true;
         return std::filesystem::path("/nowhere");
     };
-    EXPECT_EQ(ChooseWritableFolder(program.path(), user), program.path());
+    EXPECT_EQ(ChooseWritableFolder(program.Path(), user), program.Path());
     EXPECT_FALSE(asked);
-    EXPECT_TRUE(std::filesystem::is_empty(program.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(program.Path()));
 }
 
 TEST(ChooseWritableFolder, MovesToTheUserDataFolderWhenTheProgramFolderIsClosed) {
-    TempFolder temp;
-    TempFolder user;
-    EXPECT_EQ(ChooseWritableFolder(UnwritableFolder(temp), [&] { return user.path(); }),
-              user.path());
+    ScratchFolder temp;
+    ScratchFolder user;
+    EXPECT_EQ(ChooseWritableFolder(UnwritableFolder(temp), [&] { return user.Path(); }),
+              user.Path());
 }
 
 TEST(ChooseWritableFolder, StaysInTheProgramFolderWhenThereIsNoUserDataFolder) {
-    TempFolder temp;
+    ScratchFolder temp;
     std::filesystem::path program = UnwritableFolder(temp);
     EXPECT_EQ(ChooseWritableFolder(program, [] { return std::filesystem::path(); }), program);
 }
 
 TEST(FolderAcceptsNewFiles, LeavesAnExistingFileOfTheProbesNameAlone) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder / "wordtumbler-write-probe.tmp", "mine");
-    EXPECT_TRUE(FolderAcceptsNewFiles(folder.path()));
+    EXPECT_TRUE(FolderAcceptsNewFiles(folder.Path()));
     EXPECT_EQ(ReadBytes(folder / "wordtumbler-write-probe.tmp"), "mine");
     EXPECT_FALSE(FolderAcceptsNewFiles(folder / "missing"));
 }
 
 TEST(HighScoreFileIn, AWritableProgramFolderKeepsTheFile) {
-    TempFolder program;
+    ScratchFolder program;
     WriteBytes(program / "HIGHS.TXT", "ACE\r\n 875 \r\n");
-    EXPECT_EQ(HighScoreFileIn(program.path(), program.path()), program / "HIGHS.TXT");
-    EXPECT_EQ(HighScoreFileIn(program.path(), program.path() / "."),
-              program.path() / "." / "HIGHS.TXT");
+    EXPECT_EQ(HighScoreFileIn(program.Path(), program.Path()), program / "HIGHS.TXT");
+    EXPECT_EQ(HighScoreFileIn(program.Path(), program.Path() / "."),
+              program.Path() / "." / "HIGHS.TXT");
 }
 
 TEST(HighScoreFileIn, TheUserDataFolderStartsFromACopy) {
-    TempFolder program;
-    TempFolder user;
+    ScratchFolder program;
+    ScratchFolder user;
     WriteBytes(program / "HIGHS.TXT", "ACE\r\n 875 \r\n");
-    std::filesystem::path file = HighScoreFileIn(program.path(), user.path());
+    std::filesystem::path file = HighScoreFileIn(program.Path(), user.Path());
     EXPECT_EQ(file, user / "HIGHS.TXT");
     EXPECT_EQ(ReadBytes(file), "ACE\r\n 875 \r\n");
 
     // Once there, the user's own table is never replaced by the program folder's.
     WriteBytes(file, "MINE\r\n 900 \r\n");
-    HighScoreFileIn(program.path(), user.path());
+    HighScoreFileIn(program.Path(), user.Path());
     EXPECT_EQ(ReadBytes(file), "MINE\r\n 900 \r\n");
 }
 
 TEST(HighScoreFileIn, NothingToCopyMeansNoFileYet) {
-    TempFolder program;
-    TempFolder user;
-    EXPECT_EQ(HighScoreFileIn(program.path(), user.path()), user / "HIGHS.TXT");
+    ScratchFolder program;
+    ScratchFolder user;
+    EXPECT_EQ(HighScoreFileIn(program.Path(), user.Path()), user / "HIGHS.TXT");
     EXPECT_FALSE(std::filesystem::exists(user / "HIGHS.TXT"));
 }
 
 TEST(HighScoreFileIn, AReadOnlyProgramFolderMovesTheTableToTheUserDataFolder) {
-    TempFolder program;
-    TempFolder user;
+    ScratchFolder program;
+    ScratchFolder user;
     WriteBytes(program / "HIGHS.TXT", "ACE\r\n 875 \r\n");
     std::filesystem::permissions(
-        program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (FolderAcceptsNewFiles(program.path())) {
+        program.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (FolderAcceptsNewFiles(program.Path())) {
         GTEST_SKIP() << "permissions do not bind this user (running as root)";
     }
     std::filesystem::path folder =
-        ChooseWritableFolder(program.path(), [&] { return user.path(); });
-    ASSERT_EQ(folder, user.path());
-    std::filesystem::path file = HighScoreFileIn(program.path(), folder);
+        ChooseWritableFolder(program.Path(), [&] { return user.Path(); });
+    ASSERT_EQ(folder, user.Path());
+    std::filesystem::path file = HighScoreFileIn(program.Path(), folder);
     EXPECT_EQ(file, user / "HIGHS.TXT");
 
     HighScoreTable table;
@@ -100,29 +100,29 @@ TEST(HighScoreFileIn, AReadOnlyProgramFolderMovesTheTableToTheUserDataFolder) {
     CommitScore(table, 900, file);
     EXPECT_EQ(ReadBytes(program / "HIGHS.TXT"), "ACE\r\n 875 \r\n");
     HighScoreTable back;
-    LoadHighScores(back, HighScoreFileIn(program.path(), folder));
+    LoadHighScores(back, HighScoreFileIn(program.Path(), folder));
     EXPECT_EQ(PlaceText(back, 0), "1)  NEW");
     EXPECT_EQ(PlaceText(back, 1), "2)  ACE");
 }
 
 TEST(HighScoreFileIn, ShowsTheProgramFoldersTableWhenNoCopyCanBeMade) {
-    TempFolder program;
-    TempFolder temp;
+    ScratchFolder program;
+    ScratchFolder temp;
     WriteBytes(program / "HIGHS.TXT", "ACE\r\n 875 \r\n");
-    EXPECT_EQ(HighScoreFileIn(program.path(), UnwritableFolder(temp)), program / "HIGHS.TXT");
+    EXPECT_EQ(HighScoreFileIn(program.Path(), UnwritableFolder(temp)), program / "HIGHS.TXT");
 }
 
 TEST(HighScoreFilePath, FollowsTheProgramAndDataFolders) {
-    TempFolder program;
-    TempFolder user;
+    ScratchFolder program;
+    ScratchFolder user;
     WriteBytes(program / "HIGHS.TXT", "ACE\r\n 875 \r\n");
-    SetProgramFolder(program.path().string());
+    SetProgramFolder(program.Path().string());
 
     SetWritableDataFolder({});
-    EXPECT_EQ(WritableDataFolder(), program.path());
+    EXPECT_EQ(WritableDataFolder(), program.Path());
     EXPECT_EQ(HighScoreFilePath(), program / "HIGHS.TXT");
 
-    SetWritableDataFolder(user.path());
+    SetWritableDataFolder(user.Path());
     std::filesystem::path file = HighScoreFilePath();
     EXPECT_EQ(file, user / "HIGHS.TXT");
     HighScoreTable table;

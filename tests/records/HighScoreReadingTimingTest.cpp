@@ -5,14 +5,14 @@
 #include <chrono>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
 
 namespace {
 
 TEST(HighScoreReadingTiming, ATwentyMegabyteNameLineReadsWellUnderASecond) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteBytes(folder / "HIGHS.TXT", std::string(20u << 20, 'A') + "\r\n 875 \r\n");
     HighScoreTable table;
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreTable.h"
 
 namespace {
@@ -43,7 +43,7 @@ constexpr int kScoresEach = 4;
 TEST(CommitScore, TwoCopiesOfTheGameCommittingAtOnceLoseNoScore) {
     const std::array<std::string, 2> names = {"ODD", "EVEN"};
     for (int round = 0; round < kRounds; ++round) {
-        TempFolder folder;
+        ScratchFolder folder;
         const std::filesystem::path file = folder / "HIGHS.TXT";
         int start[2];
         ASSERT_EQ(pipe(start), 0);

@@ -9,7 +9,7 @@
 #include "rules/Game.h"
 #include "tests/rules/FakePictures.h"
 #include "tests/rules/ScriptedRandom.h"
-#include "tests/system/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class GameWordListTest : public ::testing::Test {
 };
 
 TEST_F(GameWordListTest, LoadsTheList) {
-    const TempFolder folder;
+    const ScratchFolder folder;
     WriteBytes(folder / "dictionaryout.txt", "ant\nbee\nox\ncat\n");
     game.LoadWordList((folder / "dictionaryout.txt").string());
     EXPECT_EQ(game.Words().Count(), 4);
@@ -36,7 +36,7 @@ TEST_F(GameWordListTest, LoadsTheList) {
 
 TEST_F(GameWordListTest, AMissingListThrowsForStartUpToReport) {
     game.Words().LoadFromText("cat\ndog\n");
-    const TempFolder folder;
+    const ScratchFolder folder;
     EXPECT_THROW(game.LoadWordList((folder / "missing" / "dictionaryout.txt").string()),
                  std::runtime_error);
     EXPECT_EQ(game.Words().Count(), 2);

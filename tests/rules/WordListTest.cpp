@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rules/WordList.h"
-#include "tests/system/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ class WordListFileTest : public ::testing::Test {
         return (folder / name).string();
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
 };
 
 TEST_F(WordListFileTest, LoadsAFile) {

@@ -151,23 +151,24 @@ TEST_F(MenuTest, TheMusicButtonsChangeTheMusicAndSaySo) {
         Button* button;
         const char* caption;
     };
-    for (const Step& step : {Step{&menu.MusicButton, "MUSIC 30%"}, Step{&menu.MusicButton, "MUSIC OFF"},
-                             Step{&menu.LouderButton, "MUSIC 40%"}, Step{&menu.QuieterButton, "MUSIC 30%"},
-                             Step{&menu.MusicButton, "MUSIC OFF"}, Step{&menu.QuieterButton, "MUSIC 20%"}}) {
+    for (const Step& step :
+         {Step{&menu.MusicButton, "MUSIC 30%"}, Step{&menu.MusicButton, "MUSIC OFF"},
+          Step{&menu.LouderButton, "MUSIC 40%"}, Step{&menu.QuieterButton, "MUSIC 30%"},
+          Step{&menu.MusicButton, "MUSIC OFF"}, Step{&menu.QuieterButton, "MUSIC 20%"}}) {
         step.button->Click();
         EXPECT_EQ(menu.MusicButton.Caption, step.caption);
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"on 30", "off 30", "on 40", "on 30", "off 30",
-                                               "on 20"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"on 30", "off 30", "on 40", "on 30", "off 30", "on 20"}));
     // The volume stays within 0 to 100.
     menu.SetMusic(true, 95);
     menu.LouderButton.Click();
     menu.LouderButton.Click();
-    EXPECT_EQ(menu.MusicVolume(), 100);
+    EXPECT_EQ(menu.MusicButton.Caption, "MUSIC 100%");
     menu.SetMusic(true, 5);
     menu.QuieterButton.Click();
-    EXPECT_EQ(menu.MusicVolume(), 0);
     EXPECT_EQ(menu.MusicButton.Caption, "MUSIC 0%");
+    EXPECT_EQ(heard.back(), "on 0");
 }
 
 TEST_F(MenuTest, HelpOpensBesideTheMenuThePairCentredTogether) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/system/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 // A program folder of its own for one test: the pictures the build drew, the small word
 // list of the game tests, and room for the files the game writes (jump log, board dump).
@@ -23,12 +23,12 @@ class TestProgramFolder final {
     TestProgramFolder(const TestProgramFolder&) = delete;
     TestProgramFolder& operator=(const TestProgramFolder&) = delete;
 
-    std::string Path() const { return folder_.path().string(); }
+    std::string Path() const { return folder_.Path().string(); }
     std::filesystem::path File(const std::string& name) const { return folder_ / name; }
     void Remove(const std::string& name) const { std::filesystem::remove(folder_ / name); }
     // The bytes of a file the game wrote here; empty when there is none.
     std::string Read(const std::string& name) const { return ReadBytes(folder_ / name); }
 
   private:
-    TempFolder folder_;
+    ScratchFolder folder_;
 };

@@ -11,7 +11,7 @@
 #include <csignal>
 #endif
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "system/FileLock.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using std::chrono::milliseconds;
 
 TEST(FileLock, ExcludesASecondLockUntilTheFirstIsLetGo) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::filesystem::path lockFile = folder / "table.lock";
     {
         const FileLock first(lockFile, milliseconds(0));
@@ -33,7 +33,7 @@ TEST(FileLock, ExcludesASecondLockUntilTheFirstIsLetGo) {
 }
 
 TEST(FileLock, WaitsForTheHolderToLetGo) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::filesystem::path lockFile = folder / "table.lock";
     std::optional<FileLock> first;
     first.emplace(lockFile, milliseconds(0));
@@ -49,7 +49,7 @@ TEST(FileLock, WaitsForTheHolderToLetGo) {
 }
 
 TEST(FileLock, IsNotHeldWhereNoLockFileCanBeMade) {
-    TempFolder folder;
+    ScratchFolder folder;
     const FileLock lock(folder / "missing" / "table.lock", milliseconds(0));
     EXPECT_FALSE(lock.Held());
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
@@ -57,7 +57,7 @@ TEST(FileLock, IsNotHeldWhereNoLockFileCanBeMade) {
 
 #ifndef _WIN32
 TEST(FileLock, ExcludesOtherProcessesAndIsLetGoWhenTheHolderIsKilled) {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::filesystem::path lockFile = folder / "table.lock";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

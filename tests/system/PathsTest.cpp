@@ -9,7 +9,7 @@
 #include "system/LogFile.h"
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
-#include "tests/system/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class PrivateDataFolder : public ::testing::Test {
     void SetUp() override {
         const char* old = std::getenv("XDG_DATA_HOME");
         saved_ = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
-        setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+        setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
     }
     void TearDown() override {
         if (saved_) {
@@ -63,7 +63,7 @@ class PrivateDataFolder : public ::testing::Test {
         }
     }
 
-    TempFolder home_;
+    ScratchFolder home_;
     std::optional<std::string> saved_;
 };
 
@@ -92,7 +92,7 @@ TEST_F(PrivateDataFolder, PlantedLinksAreNeverFollowed) {
 #endif
 
 TEST(LogFile, AppendsAndCreates) {
-    TempFolder folder;
+    ScratchFolder folder;
     const fs::path log = folder / "testjump.txt";
     EXPECT_TRUE(AppendToLog(log, "one\r\n"));
     EXPECT_TRUE(AppendToLog(log, "two\r\n"));

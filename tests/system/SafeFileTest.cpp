@@ -7,7 +7,7 @@
 #include <unistd.h>
 #endif
 
-#include "TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "system/SafeFile.h"
 
 namespace {
@@ -15,13 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(WriteFileSafely, ReplacesTheFileAndLeavesNothingElseBehind) {
-    TempFolder folder;
+    ScratchFolder folder;
     const fs::path file = folder / "table.txt";
     WriteBytes(file, "old contents");
     ASSERT_TRUE(WriteFileSafely(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
     int entries = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(entry.path().filename(), "table.txt");
         ++entries;
     }
@@ -29,7 +29,7 @@ TEST(WriteFileSafely, ReplacesTheFileAndLeavesNothingElseBehind) {
 }
 
 TEST(WriteFileSafely, AFailedRenameRemovesTheNewFile) {
-    TempFolder folder;
+    ScratchFolder folder;
     // A folder with something in it cannot be renamed over.
     const fs::path file = folder / "table.txt";
     fs::create_directory(file);
@@ -46,7 +46,7 @@ TEST(SafeFileTempPath, CarriesTheProcessNumber) {
 }
 
 TEST(WriteFileSafely, NeverWritesThroughALinkLeftAtTheNewFilesName) {
-    TempFolder folder;
+    ScratchFolder folder;
     const fs::path file = folder / "table.txt";
     const fs::path elsewhere = folder / "elsewhere.txt";
     WriteBytes(file, "old");

@@ -16,6 +16,8 @@ class RecordingListener : public GameWindowListener {
   public:
     void OnKeyDown(int16_t keyCode) override { keys.push_back(keyCode); }
     void OnCloseRequest() override { ++closeRequests; }
+    void OnFullScreenKey() override {}
+    void OnPlayerAway() override {}
 
     std::vector<int16_t> keys;
     int closeRequests = 0;
