@@ -86,15 +86,17 @@ bool GameScreen::StartDisplay() {
     using Geometry::kScreenWidth;
     display_ = std::make_shared<Display>();
     if (!display_->Startup(host_.Window(), kScreenWidth, kScreenHeight, host_.FullScreen())) {
-        return FailStartUp("Error creating DirectDraw primary display surface\n"
-                           "The game's display could not start: " +
-                           LastDisplayError());
+        return FailStartUp(
+            "Error creating DirectDraw primary display surface\n"
+            "The game's display could not start: " +
+            LastDisplayError());
     }
     backBuffer_ = std::make_unique<Surface>();
     if (!backBuffer_->Create(display_->Device(), kScreenWidth, kScreenHeight)) {
-        return FailStartUp("Error creating back buffer surface\n"
-                           "The picture of the game could not be made: " +
-                           LastDisplayError());
+        return FailStartUp(
+            "Error creating back buffer surface\n"
+            "The picture of the game could not be made: " +
+            LastDisplayError());
     }
     backdrop_ = std::make_unique<Surface>();
     if (!backdrop_->Load(DataFile("blueyellow640.bmp"))) {
@@ -210,7 +212,7 @@ void GameScreen::AppendJumpLog(const TurnReport& report) {
     }
 }
 
-// Written whole or not at all (a new file renamed over the old one); a dump that cannot be
+// Written whole or not at all (a new file renamed over the one before); a dump that cannot be
 // written is skipped: Escape must still end the game.
 void GameScreen::WriteBoardDump() {
     WriteFileSafely(host_.BoardDumpPath(), game_.BoardDump());
@@ -270,9 +272,9 @@ void GameScreen::DrawFrame(const TurnReport& report) {
         // For measuring start-up from outside: the wall-clock time of the first frame.
         firstFrameShown_ = true;
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        Toolkit::Trace("first frame " +
-                       std::to_string(
-                           std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+        Toolkit::Trace(
+            "first frame " +
+            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     }
 }
 

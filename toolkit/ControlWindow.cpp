@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "system/QuitRequest.h"
 #include "toolkit/Button.h"
 #include "toolkit/Control.h"
 #include "toolkit/EventPump.h"
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/ToolkitPaint.h"
 #include "toolkit/ToolkitRegistry.h"
-#include "system/QuitRequest.h"
 
 namespace {
 

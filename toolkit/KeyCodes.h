@@ -16,5 +16,4 @@ constexpr int16_t kUnknown = 255;
 // key code says nothing, such as letters of a non-Latin keyboard layout). Never 0.
 int16_t VirtualKeyCode(int32_t sdlKey, int32_t sdlScancode);
 
-
 }  // namespace KeyCodes

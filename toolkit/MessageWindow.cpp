@@ -18,8 +18,7 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-MessageWindow::MessageWindow(const std::string& title, const std::string& text)
-    : window_(title) {
+MessageWindow::MessageWindow(const std::string& title, const std::string& text) : window_(title) {
     const int lineHeight = FontCache::Measure(kMessageFont, "").Height * LayoutUnits::kPerPixel;
     int top = kMargin;
     size_t start = 0;

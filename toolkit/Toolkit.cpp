@@ -6,10 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#include "system/QuitRequest.h"
 #include "toolkit/ControlWindow.h"
 #include "toolkit/EventPump.h"
 #include "toolkit/FontCache.h"
-#include "system/QuitRequest.h"
 #include "toolkit/ToolkitRegistry.h"
 
 namespace Toolkit {

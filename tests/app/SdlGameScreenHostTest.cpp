@@ -19,9 +19,9 @@
 #include "system/DataFolder.h"
 #include "system/ProgramFolder.h"
 #include "system/TickCounter.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SdlTestSession.h"
 #include "tests/support/WordListFailure.h"
-#include "tests/support/ScratchFolder.h"
 #include "toolkit/SdlRuntime.h"
 
 namespace {
@@ -146,7 +146,7 @@ class WindowEventLog final {
         const char* entry = event->window.event == SDL_WINDOWEVENT_SHOWN    ? "shown"
                             : event->window.event == SDL_WINDOWEVENT_HIDDEN ? "hidden"
                             : event->window.event == SDL_WINDOWEVENT_CLOSE  ? "close"
-                                                                             : nullptr;
+                                                                            : nullptr;
         if (entry != nullptr) {
             std::lock_guard<std::mutex> lock(log->mutex_);
             log->entries_.push_back(entry);
@@ -198,7 +198,8 @@ TEST_F(RealHostGameTest, AStalledStartUpLeavesTheWindowShownUntilThePlayerCloses
     ASSERT_FALSE(reason.empty());
     EXPECT_EQ(messages,
               "Wordtumbler: ERROR LOADING.  PLEASE MAKE SURE YOU HAVE DIRECTX 8 OR HIGHER "
-              "LOADED.\n" + reason + "\n");
+              "LOADED.\n" +
+                  reason + "\n");
     EXPECT_EQ(log.Entries(), (std::vector<std::string>{"shown", "close", "hidden"}));
     EXPECT_FALSE(host.WindowExists());
 }

@@ -389,7 +389,7 @@ scenario_score() {
     line9=$(sed -n 9p "$folder/HIGHS.TXT" | tr -d '\r')
     line11=$(sed -n 11p "$folder/HIGHS.TXT" | tr -d '\r')
     [ "$line9" = "Fifth Place" ] || fail "place 5 of HIGHS.TXT is '$line9'"
-    [ "$line11" = "EVE" ] || fail "the old fifth place did not move down: '$line11'"
+    [ "$line11" = "EVE" ] || fail "the fifth place before the game did not move down: '$line11'"
     [ "$(wc -l <"$folder/HIGHS.TXT")" -eq 20 ] || fail "HIGHS.TXT is not 20 lines"
     menu_rows | grep -q '^menu row 5: 5)  Fifth Place | [1-9][0-9]*$' ||
         fail "the menu does not show the new fifth place"

@@ -29,7 +29,4 @@ std::string CaseName(const char* what) {
     return name;
 }
 
-
-
-
 }  // namespace midi_fixtures

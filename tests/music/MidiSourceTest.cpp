@@ -9,7 +9,6 @@
 
 namespace {
 
-
 TEST(MidiSource, ReadsAPlainFileWhole) {
     ScratchFolder folder;
     const auto smf = midi_fixtures::OneNote();

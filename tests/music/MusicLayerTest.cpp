@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class MusicLayer : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
 #include "system/SafeFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
 #include "records/Windows1252Text.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreLocation.h"
 #include "records/HighScoreTable.h"
 #include "system/DataFolder.h"
 #include "system/ProgramFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

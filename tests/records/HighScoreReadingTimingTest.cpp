@@ -5,9 +5,9 @@
 #include <chrono>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreFile.h"
 #include "records/HighScoreTable.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

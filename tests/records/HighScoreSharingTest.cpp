@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/ScratchFolder.h"
 #include "records/HighScoreTable.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

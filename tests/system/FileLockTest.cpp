@@ -11,8 +11,8 @@
 #include <csignal>
 #endif
 
-#include "tests/support/ScratchFolder.h"
 #include "system/FileLock.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 #endif
 
-#include "tests/support/ScratchFolder.h"
 #include "system/SafeFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
