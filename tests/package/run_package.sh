@@ -157,36 +157,11 @@ if [ "$(id -u)" -eq 0 ]; then
     as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-# Windows by caption (an exact match) and size, as run_e2e.sh finds them.
-window_sized() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        if xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' |
-            grep -qx "$2"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-menu_window() { window_sized Wordtumbler 452x508; }
-prompt_window() { window_sized Wordtumbler 413x160; }
-game_window() {
-    xdotool search --onlyvisible --name "^(WORDTUMBLER 1.0|SCORE: -?[0-9]+)\$" 2>/dev/null |
-        head -1 | grep .
-}
+# Windows by caption and size, and keys pressed in them, as the other end-to-end tests
+# find them; the menu counts as shown once its rows are in the trace.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/windows.sh"
 menu_shown() { menu_window >/dev/null && grep -q '^menu row ' "$log/trace.log" 2>/dev/null; }
-prompt_shown() { prompt_window >/dev/null; }
-game_shown() { game_window >/dev/null; }
-no_game() { ! game_shown; }
 program_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-
-press_in() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-    xdotool key --delay 60 "$@"
-}
 
 # Plays one round through launcher $1 with the player's folders under $2 (home, data,
 # configuration, temporary files): the menu, PLAY, a name, a moment of the game, Escape,
