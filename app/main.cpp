@@ -1,8 +1,6 @@
 // The program's entry point: the command line first (--help and --version need no
 // screen), then the settings, SDL, and the app's loop of screens until the last window
 // has closed.
-#include <SDL.h>
-
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "app/SettingsFile.h"
 #include "system/QuitRequest.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/SdlMain.h"
 #include "toolkit/SdlRuntime.h"
 #include "toolkit/Toolkit.h"
 
