@@ -16,7 +16,10 @@ namespace {
 // Every surface: 32 bits per pixel, 0x00RRGGBB, so black is the pixel value 0.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_XRGB8888;
 constexpr uint32_t kColourMask = 0x00FFFFFFu;
-constexpr int64_t kLargestSide = 8192;  // pixels: far beyond any picture the game has
+// Far beyond any picture the game has (the largest is 800 x 600), and small enough that
+// making room for it costs little.
+constexpr int64_t kLargestSide = 4096;
+constexpr int64_t kMostPixels = int64_t{1} << 22;
 
 SdlSurface Own(SDL_Surface* surface) {
     return SdlSurface(surface, [](SDL_Surface* s) { SDL_FreeSurface(s); });
@@ -41,9 +44,9 @@ void ClearUnusedByte(SDL_Surface* surface) {
 
 // A bitmap's header claims its size before any pixel is read, and the loader makes room
 // for the whole picture at once: a damaged header (or a file that only claims to be a
-// huge picture) would take gigabytes. The header is checked first: no picture of the
-// game is larger than kLargestSide on a side, and an uncompressed picture must hold the
-// pixels its header promises.
+// huge picture) would take gigabytes. The header is checked first: no picture is larger
+// than kLargestSide on a side or kMostPixels in all, and an uncompressed picture must
+// hold the pixels its header promises.
 bool PlausibleBitmap(const std::string& file) {
     std::ifstream in(std::filesystem::path(file), std::ios::binary);
     unsigned char header[34] = {};
@@ -66,7 +69,8 @@ bool PlausibleBitmap(const std::string& file) {
     const int64_t height = std::abs(int64_t{static_cast<int32_t>(little(22, 4))});
     const int64_t bitsPerPixel = little(28, 2);
     const uint32_t compression = little(30, 4);
-    if (width <= 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+    if (width <= 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+        width * height > kMostPixels) {
         return false;
     }
     constexpr uint32_t kUncompressed = 0;

@@ -82,6 +82,7 @@ TEST_F(SurfaceLoad, BadFilesGiveFalse) {
         {"claims 1 x 117571583", claiming(1, 117571583)},
         {"claims more pixels than it holds", claiming(400, 400)},
         {"claims no width", claiming(0, 40)},
+        {"claims 4000 x 4000", claiming(4000, 4000)},
     };
     for (const auto& c : cases) {
         const std::string path = folder_.File("bad.bmp");
