@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "system/WriteAll.h"
 #endif
 
 bool AppendToLog(const std::filesystem::path& file, std::string_view bytes) {
@@ -24,19 +24,7 @@ bool AppendToLog(const std::filesystem::path& file, std::string_view bytes) {
     if (fd < 0) {
         return false;
     }
-    bool written = true;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            written = false;
-            break;
-        }
-        done += static_cast<size_t>(wrote);
-    }
+    const bool written = WriteAll(fd, bytes);
     return ::close(fd) == 0 && written;
 #endif
 }

@@ -1,5 +1,7 @@
 #include "system/SafeFile.h"
 
+#include "system/WriteAll.h"
+
 #include <algorithm>
 #include <string>
 #include <system_error>
@@ -51,21 +53,6 @@ unsigned long ProcessId() {
 // Some file systems cannot sync at all; that is no reason to give up the write.
 bool Sync(int fd) {
     return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(count);
-    }
-    return true;
 }
 
 bool WriteNewFile(const std::filesystem::path& temp, std::string_view bytes) {

@@ -96,18 +96,6 @@ start_program() {
 
 program_running() { kill -0 "$game_pid" 2>/dev/null; }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    while [ $SECONDS -le $end ]; do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # Finding the program's windows and pressing keys in them.
 source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 

@@ -1,5 +1,17 @@
-# The end-to-end tests' ways to find the program's windows and press keys in them
+# The end-to-end tests' ways to wait, find the program's windows and press keys in them
 # (sourced by run_e2e.sh and tests/package/run_package.sh).
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    while [ $SECONDS -le $end ]; do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
 
 # Windows of the program by caption (an exact match), one id per line.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }

@@ -58,18 +58,6 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    while [ $SECONDS -le $end ]; do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # ---- The package ----------------------------------------------------------------------
 
 (cd "$build" && timeout 900 cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 ||
@@ -134,6 +122,9 @@ for size in 16 32 48 64 128 256; do
         grep -q "PNG image data, $size x $size" || fail "no $size-pixel icon"
 done
 
+# Waiting, and the windows by caption and size, as the other end-to-end tests have them.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/windows.sh"
+
 # ---- The X server ---------------------------------------------------------------------
 
 numberfile="$work/display"
@@ -157,9 +148,7 @@ if [ "$(id -u)" -eq 0 ]; then
     as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-# Windows by caption and size, and keys pressed in them, as the other end-to-end tests
-# find them; the menu counts as shown once its rows are in the trace.
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/windows.sh"
+# The menu counts as shown once its rows are in the trace.
 menu_shown() { menu_window >/dev/null && grep -q '^menu row ' "$log/trace.log" 2>/dev/null; }
 program_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
