@@ -7,14 +7,16 @@
 #include "app/Settings.h"
 
 // What the program is asked for on its command line: --window or --fullscreen (the last
-// one given counts) and --no-music choose for this run only; --help and --version print
-// and end; anything else is refused.
+// one given counts), --no-music and --renderer=auto|hardware|software (the last one
+// counts) choose for this run only; --help and --version print and end; anything else,
+// a renderer of another name too, is refused.
 struct CommandLine {
     enum class Action { Play, PrintUsage, PrintVersion, Refuse };
 
     Action action = Action::Play;
     std::optional<bool> fullScreen;
     bool noMusic = false;
+    std::optional<PresentPath> renderer;
     // For Refuse: what was wrong, for example "unknown option '--fast'".
     std::string problem;
 

@@ -103,6 +103,12 @@ void SdlGameScreenHost::OnPlayerAway() {
     }
 }
 
+void SdlGameScreenHost::OnPictureLost() {
+    if (screen_ != nullptr) {
+        screen_->RepaintWindow();
+    }
+}
+
 void SdlGameScreenHost::ChooseFullScreen(bool fullScreen) {
     settings_.fullScreen = fullScreen;
     if (fullScreenChosen) {

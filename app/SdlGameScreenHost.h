@@ -50,6 +50,7 @@ class SdlGameScreenHost final : public GameScreenHost, private GameWindowListene
     bool FullScreen() override { return settings_.fullScreen; }
     // F11's choice: kept for the next game and handed to fullScreenChosen.
     void ChooseFullScreen(bool fullScreen) override;
+    PresentPath ScreenPath() override { return settings_.renderer; }
     bool MusicOn() override { return settings_.music; }
     int32_t MusicVolume() override { return settings_.volume; }
 
@@ -61,6 +62,7 @@ class SdlGameScreenHost final : public GameScreenHost, private GameWindowListene
     void OnCloseRequest() override;
     void OnFullScreenKey() override;
     void OnPlayerAway() override;
+    void OnPictureLost() override;
 
     GameWindow window_;
     SystemChances random_;

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Key { FullScreen, Music, Volume };
+enum class Key { FullScreen, Music, Volume, Renderer };
 
 struct KeyName {
     Key key;
@@ -15,10 +15,22 @@ struct KeyName {
     std::string_view expected;  // what a bad value is not
 };
 
-constexpr std::array<KeyName, 3> kKeys{{
+constexpr std::array<KeyName, 4> kKeys{{
     {Key::FullScreen, "fullscreen", "true or false"},
     {Key::Music, "music", "on or off"},
     {Key::Volume, "volume", "a volume from 0 to 100"},
+    {Key::Renderer, "renderer", "auto, hardware or software"},
+}};
+
+struct RendererName {
+    PresentPath path;
+    std::string_view name;
+};
+
+constexpr std::array<RendererName, 3> kRenderers{{
+    {PresentPath::Automatic, "auto"},
+    {PresentPath::Hardware, "hardware"},
+    {PresentPath::Software, "software"},
 }};
 
 struct Setting {
@@ -96,6 +108,13 @@ std::string ValueText(const Settings& settings, Key key) {
             return settings.music ? "on" : "off";
         case Key::Volume:
             return std::to_string(settings.volume);
+        case Key::Renderer:
+            for (const RendererName& renderer : kRenderers) {
+                if (renderer.path == settings.renderer) {
+                    return std::string(renderer.name);
+                }
+            }
+            break;
     }
     return {};
 }
@@ -124,6 +143,9 @@ std::string Apply(Settings& settings, const Setting& setting) {
             break;
         case Key::Volume:
             good = Assign(settings.volume, ParseVolume(setting.value), defaults.volume);
+            break;
+        case Key::Renderer:
+            good = Assign(settings.renderer, ParseRenderer(setting.value), defaults.renderer);
             break;
     }
     if (good) {
@@ -175,4 +197,13 @@ std::string FormatSettings(const Settings& settings, const std::vector<std::stri
         }
     }
     return text;
+}
+
+std::optional<PresentPath> ParseRenderer(std::string_view name) {
+    for (const RendererName& renderer : kRenderers) {
+        if (SameLetters(name, renderer.name)) {
+            return renderer.path;
+        }
+    }
+    return std::nullopt;
 }

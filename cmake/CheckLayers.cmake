@@ -4,7 +4,7 @@
 set(allowed_system system)
 set(allowed_rules rules)
 set(allowed_records records rules system)
-set(allowed_display display)
+set(allowed_display display system)
 set(allowed_music music)
 set(allowed_toolkit toolkit display rules system)
 set(allowed_screens screens toolkit display music records rules system)

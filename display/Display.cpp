@@ -3,16 +3,23 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
+#include "display/ChangedAreas.h"
 #include "display/DisplayDevice.h"
+#include "display/RendererPresenter.h"
 #include "display/Surface.h"
+#include "display/WindowSurfacePresenter.h"
+#include "system/GraphicsDevice.h"
 
 namespace {
 
-// On a 1920 x 1080 screen the picture grows 1.8 times: nearest-pixel scaling then doubles
-// some pixel rows and columns and not others, which makes ball edges and panel text
-// look ragged; linear filtering keeps them smooth and still clearly legible.
-constexpr const char* kScaleQuality = "linear";
+uint32_t* PixelAt(SDL_Surface* surface, int32_t x, int32_t y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<ptrdiff_t>(y) * surface->pitch) +
+           x;
+}
 
 // Where a window for a width x height picture goes in area: centred, at the picture's
 // size or at the largest size of its shape that fits.
@@ -44,10 +51,12 @@ Display::~Display() {
     ReleasePresenter();
 }
 
-bool Display::Startup(WindowHandle window, int32_t width, int32_t height, bool fullScreen) {
+bool Display::Startup(WindowHandle window, int32_t width, int32_t height, bool fullScreen,
+                      PresentPath path) {
     window_ = window;
     ReleasePresenter();
     fullScreen_ = fullScreen;
+    wholeDue_ = true;
     primary_ = std::make_unique<Surface>();
     if (!primary_->Create(device_.get(), width, height)) {
         return false;
@@ -55,7 +64,7 @@ bool Display::Startup(WindowHandle window, int32_t width, int32_t height, bool f
     if (window_ != nullptr) {
         // The renderer comes first: making it may rebuild the window, which would lose
         // a placement made before.
-        if (!MakePresenter(width, height)) {
+        if (!MakePresenter(path)) {
             // Nothing could ever be shown: report it as a failed primary surface.
             primary_ = std::make_unique<Surface>();
             return false;
@@ -82,7 +91,7 @@ void Display::SetFullScreen(bool fullScreen) {
     } else {
         EnterWindowMode();
     }
-    Present();
+    Repaint();
 }
 
 // Keeps the window's place as it was before the display took it, to give back.
@@ -158,31 +167,35 @@ void Display::EnterWindowMode() {
     SDL_RaiseWindow(window_);
 }
 
-bool Display::MakePresenter(int32_t width, int32_t height) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) {
+bool Display::MakePresenter(PresentPath path) {
+    const Rect picture = primary_->Bounds();
+    if (path != PresentPath::Software &&
+        (path == PresentPath::Hardware || GraphicsDeviceMayExist())) {
+        auto renderer = RendererPresenter::Create(window_, picture.Right, picture.Bottom);
+        if (renderer && (path == PresentPath::Hardware || !renderer->DrawsOnProcessor())) {
+            presenter_ = std::move(renderer);
+            path_ = PresentPath::Hardware;
+            return true;
+        }
+    }
+    // The window's pixels are its own, not a texture of a hidden OpenGL context: with one,
+    // Mesa's processor renderer keeps its threads busy even while nothing changes. (SDL
+    // decides this at the first window that asks for its pixels; the program's start-up
+    // says so before any window, this covers a display used on its own.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto surface = std::make_unique<WindowSurfacePresenter>(window_);
+    if (!surface->Ready()) {
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kScaleQuality);
-    SDL_RenderSetLogicalSize(renderer_, width, height);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
-    if (texture_ == nullptr) {
-        ReleasePresenter();
-        return false;
-    }
+    presenter_ = std::move(surface);
+    path_ = PresentPath::Software;
     return true;
 }
 
 void Display::ReleasePresenter() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-    }
+    presenter_.reset();
+    path_ = PresentPath::Automatic;
+    changes_.clear();
 }
 
 void Display::Shutdown() {
@@ -197,23 +210,55 @@ void Display::Shutdown() {
 }
 
 void Display::Draw(const Surface& source, const Rect& sourceRect) {
+    DrawChanges(source, sourceRect, nullptr);
+}
+
+void Display::Draw(const Surface& source, const Rect& sourceRect, const std::vector<Rect>& drawn) {
+    DrawChanges(source, sourceRect, &drawn);
+}
+
+void Display::DrawChanges(const Surface& source, const Rect& sourceRect,
+                          const std::vector<Rect>* drawn) {
     if (primary_ == nullptr || !primary_->Sdl()) {
         return;
     }
-    // The primary surface is the window's own logical picture (the renderer scales it
+    // The primary surface is the window's own logical picture (the presenter scales it
     // onto the screen), so the window's area on it is the whole primary surface.
-    primary_->Copy(primary_->Bounds(), source.Sdl(), sourceRect);
-    Present();
-}
-
-void Display::Present() {
-    if (renderer_ == nullptr || texture_ == nullptr) {
+    SDL_Surface* shown = primary_->Sdl().get();
+    SDL_Surface* next = source.Sdl().get();
+    const bool sameSize = sourceRect.Right - sourceRect.Left == shown->w &&
+                          sourceRect.Bottom - sourceRect.Top == shown->h;
+    if (next == nullptr || !sameSize || sourceRect.Left < 0 || sourceRect.Top < 0 ||
+        sourceRect.Right > next->w || sourceRect.Bottom > next->h) {
+        primary_->Copy(primary_->Bounds(), source.Sdl(), sourceRect);
+        changes_.assign(1, primary_->Bounds());
+        Present(true);
         return;
     }
-    const SdlSurface& picture = primary_->Sdl();
-    SDL_UpdateTexture(texture_, nullptr, picture->pixels, picture->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    const auto* first = PixelAt(next, sourceRect.Left, sourceRect.Top);
+    // The first picture, and one after the window lost what it showed, is compared whole:
+    // what was drawn before the places noted counts too.
+    changes_ = ChangedAreas::Find(PixelAt(shown, 0, 0), shown->pitch, first, next->pitch, shown->w,
+                                  shown->h, wholeDue_ ? nullptr : drawn);
+    for (const Rect& area : changes_) {
+        const size_t bytes = static_cast<size_t>(area.Right - area.Left) * sizeof(uint32_t);
+        for (int32_t y = area.Top; y < area.Bottom; ++y) {
+            std::memcpy(PixelAt(shown, area.Left, y),
+                        PixelAt(next, sourceRect.Left + area.Left, sourceRect.Top + y), bytes);
+        }
+    }
+    Present(wholeDue_);
+}
+
+void Display::Repaint() {
+    wholeDue_ = true;
+    Present(true);
+}
+
+void Display::Present(bool whole) {
+    if (presenter_ == nullptr) {
+        return;
+    }
+    presenter_->Show(primary_->Sdl().get(), changes_, whole);
+    wholeDue_ = false;
 }

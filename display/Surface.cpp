@@ -119,6 +119,20 @@ bool Surface::Load(const std::string& file) {
     return true;
 }
 
+bool Surface::SaveBitmap(const std::string& file) const {
+    if (!surface_) {
+        return false;
+    }
+    // Written beside it first, so that a reader never finds half a picture.
+    const std::string part = file + ".part";
+    if (SDL_SaveBMP(surface_.get(), part.c_str()) != 0) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(part, file, error);
+    return !error;
+}
+
 void Surface::Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect) {
     Copy(dstRect, source, srcRect, false);
 }
@@ -165,10 +179,8 @@ void Surface::Fill(uint32_t color) {
     }
 }
 
-void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
-    if (surface_) {
-        TextRenderer::Draw(surface_.get(), x, y, text);
-    }
+Rect Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
+    return surface_ ? TextRenderer::Draw(surface_.get(), x, y, text) : Rect{};
 }
 
 int32_t Surface::Width() const {

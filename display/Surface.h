@@ -27,12 +27,15 @@ class Surface final {
     // The picture of a bitmap file. False when the file is missing or not a bitmap; the
     // surface is then left as it was.
     bool Load(const std::string& file);
+    // Writes the picture as a 32-bit bitmap file. False when empty or not written.
+    bool SaveBitmap(const std::string& file) const;
 
     void Copy(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect);
     void CopyKeyed(const Rect& dstRect, const SdlSurface& source, const Rect& srcRect);
     void CopyAt(int32_t x, int32_t y, const SdlSurface& source, const Rect& srcRect);
     void Fill(uint32_t color);
-    void DrawText(int32_t x, int32_t y, const std::string& text);
+    // Returns the rectangle the text may have written (empty: nothing drawn).
+    Rect DrawText(int32_t x, int32_t y, const std::string& text);
 
     // Empty (null) until Create or Load succeeds.
     const SdlSurface& Sdl() const { return surface_; }

@@ -115,20 +115,22 @@ void BlendCoverage(SDL_Surface* dst, int32_t x, int32_t y, const SDL_Surface* co
 
 }  // namespace
 
-void Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text) {
+Rect Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text) {
     TTF_Font* font = TheFont();
     if (font == nullptr || dst == nullptr || text.empty()) {
-        return;
+        return Rect{};
     }
     // The anti-aliased 8-bit rendering gives each pixel's coverage in its palette index
     // (0 background .. 255 full ink), which is all the blend needs.
     SDL_Surface* glyphs = TTF_RenderUTF8_Shaded(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                 SDL_Color{0, 0, 0, 255});
     if (glyphs == nullptr) {
-        return;
+        return Rect{};
     }
     BlendCoverage(dst, x, y, glyphs);
+    const Rect written{x, y, x + glyphs->w, y + glyphs->h};
     SDL_FreeSurface(glyphs);
+    return written;
 }
 
 }  // namespace TextRenderer

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "display/Rect.h"
+
 struct SDL_Surface;
 
 // The default text of every surface: one bold sans-serif font, opened on first use and
@@ -14,8 +16,8 @@ namespace TextRenderer {
 // never the colour key.
 constexpr uint32_t kColour = 0x00102070u;
 
-// Draws text with its top-left corner at (x, y). Nothing is drawn when the text is empty
-// or no font could be opened at all.
-void Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text);
+// Draws text with its top-left corner at (x, y) and returns the rectangle it may have
+// written (empty when nothing was drawn: the text is empty or no font could be opened).
+Rect Draw(SDL_Surface* dst, int32_t x, int32_t y, const std::string& text);
 
 }  // namespace TextRenderer

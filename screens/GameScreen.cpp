@@ -6,11 +6,13 @@
 
 #include "display/Display.h"
 #include "display/DisplayError.h"
+#include "display/PresentPath.h"
 #include "display/Rect.h"
 #include "display/Sprite.h"
 #include "display/Surface.h"
 #include "rules/Geometry.h"
 #include "screens/GameScreenHost.h"
+#include "system/FrameDumpRequest.h"
 #include "system/LogFile.h"
 #include "system/QuitRequest.h"
 #include "system/SafeFile.h"
@@ -85,7 +87,8 @@ bool GameScreen::StartDisplay() {
     using Geometry::kScreenHeight;
     using Geometry::kScreenWidth;
     display_ = std::make_shared<Display>();
-    if (!display_->Startup(host_.Window(), kScreenWidth, kScreenHeight, host_.FullScreen())) {
+    if (!display_->Startup(host_.Window(), kScreenWidth, kScreenHeight, host_.FullScreen(),
+                           host_.ScreenPath())) {
         return FailStartUp(
             "Error creating DirectDraw primary display surface\n"
             "The game's display could not start: " +
@@ -105,6 +108,11 @@ bool GameScreen::StartDisplay() {
         return FailStartUp("Error loading blueyellow.bmp");
     }
     backBuffer_->CopyAt(0, 0, backdrop_->Sdl(), backdrop_->Bounds());
+    if (display_->Presenting()) {
+        Toolkit::Trace(display_->Path() == PresentPath::Hardware ? "display path: hardware"
+                                                                 : "display path: software");
+    }
+    WatchFrameDumpRequests();
     return true;
 }
 
@@ -120,9 +128,19 @@ void GameScreen::RunLoop() {
             CloseRequested();  // the program is asked to quit: the game ends as closed
             return;
         }
-        HandleTurn(game_.Turn(host_.TickCount()));
+        const GameState::Clock& clock = game_.State().clock;
+        const uint32_t frameDue = clock.startTick + static_cast<uint32_t>(clock.nextUpdate) + 1;
+        const uint32_t tick = host_.TickCount();
+        const TurnReport& report = game_.Turn(tick);
+        if (report.frameRan && static_cast<int32_t>(tick - frameDue) >= 0) {
+            lateness_.Add(tick - frameDue);
+        }
+        HandleTurn(report);
         if (over_) {
             return;
+        }
+        if (TakeFrameDumpRequest()) {
+            DumpFrame();
         }
         host_.YieldEvents(*this, game_.WakeTick());
     }
@@ -187,11 +205,20 @@ void GameScreen::PlayerAway() {
     game_.KeyDown(kPauseKey);
 }
 
+void GameScreen::RepaintWindow() {
+    if (!over_ && display_) {
+        display_->Repaint();
+    }
+}
+
 void GameScreen::Finish() {
     if (over_) {
         return;
     }
     over_ = true;
+    if (lateness_.Count() > 0) {
+        Toolkit::Trace(lateness_.Summary());
+    }
     playlist_.Release();
     if (display_) {
         display_->Shutdown();
@@ -218,6 +245,13 @@ void GameScreen::WriteBoardDump() {
     WriteFileSafely(host_.BoardDumpPath(), game_.BoardDump());
 }
 
+// A test hook: the picture of the last frame, for comparing with what the screen shows.
+void GameScreen::DumpFrame() {
+    if (backBuffer_ && backBuffer_->SaveBitmap(FrameDumpPath())) {
+        Toolkit::Trace("frame dumped");
+    }
+}
+
 // ---- Pictures --------------------------------------------------------------------------
 
 bool GameScreen::LoadBallPicture(int32_t slot, char letter) {
@@ -242,11 +276,13 @@ void GameScreen::FrameEnded(const Game&, const TurnReport& report) {
 
 // The background is put back only where the last frame drew (the score panel and every
 // ball where it stood when the frame began), the balls are drawn at their new places in
-// slot order, the panel is written and the picture shown.
+// slot order, the panel is written and the picture shown. Every place written is noted:
+// nothing else can have changed, so the display compares only those with the screen.
 void GameScreen::DrawFrame(const TurnReport& report) {
     if (!backBuffer_ || !backdrop_) {
         return;
     }
+    drawn_.clear();
     RestoreBackground(Geometry::kPanelLeft, Geometry::kPanelTop, Geometry::kPanelRight,
                       Geometry::kPanelBottom);
     for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
@@ -261,11 +297,13 @@ void GameScreen::DrawFrame(const TurnReport& report) {
         if (const Sprite* sprite = sprites_[slot].get()) {
             const Ball& ball = state.balls[slot];
             sprite->Draw(*backBuffer_, ball.x, ball.y, ball.frame);
+            drawn_.push_back(
+                Rect{ball.x, ball.y, ball.x + sprite->Width(), ball.y + sprite->Height()});
         }
     }
     DrawPanel();
     if (display_) {
-        display_->Draw(*backBuffer_, backBuffer_->Bounds());
+        display_->Draw(*backBuffer_, backBuffer_->Bounds(), drawn_);
     }
     UpdateCaption(report.frameTime);
     if (!firstFrameShown_) {
@@ -283,6 +321,7 @@ void GameScreen::DrawFrame(const TurnReport& report) {
 // (docs/QUIRKS.md, Pictures and display).
 void GameScreen::RestoreBackground(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     backBuffer_->CopyAt(left, top, backdrop_->Sdl(), Rect{left, top, right, bottom});
+    drawn_.push_back(Rect{left, top, right, bottom});
 }
 
 void GameScreen::DrawPanel() {
@@ -295,10 +334,10 @@ void GameScreen::DrawPanel() {
         pausedShown_ = state.paused;
         Toolkit::Trace(pausedShown_ ? "panel: PAUSED" : "panel: running");
     }
-    backBuffer_->DrawText(0, 0, "SCORE:");
-    backBuffer_->DrawText(60, 0, scoreText);
-    backBuffer_->DrawText(0, 20, "WORDS:");
-    backBuffer_->DrawText(60, 20, std::to_string(state.wordCount));
+    drawn_.push_back(backBuffer_->DrawText(0, 0, "SCORE:"));
+    drawn_.push_back(backBuffer_->DrawText(60, 0, scoreText));
+    drawn_.push_back(backBuffer_->DrawText(0, 20, "WORDS:"));
+    drawn_.push_back(backBuffer_->DrawText(60, 20, std::to_string(state.wordCount)));
 }
 
 void GameScreen::UpdateCaption(int32_t ms) {

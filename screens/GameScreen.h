@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "display/Rect.h"
 #include "rules/FrameListener.h"
 #include "rules/Game.h"
 #include "rules/PictureSource.h"
+#include "screens/FrameLateness.h"
 #include "screens/Playlist.h"
 
 class Display;
@@ -41,6 +44,8 @@ class GameScreen final : private PictureSource, private FrameListener {
     // The player went away (the window lost the keyboard focus, or was minimised or
     // hidden): a running game pauses as a pause key pauses it.
     void PlayerAway();
+    // The window lost its picture (covered, unmapped, resized): it is shown whole again.
+    void RepaintWindow();
 
     // For tests: the game, the display and the pictures, the music.
     const Game& GetGame() const { return game_; }
@@ -64,6 +69,7 @@ class GameScreen final : private PictureSource, private FrameListener {
     std::string DataFile(const std::string& name) const;
     void AppendJumpLog(const TurnReport& report);
     void WriteBoardDump();
+    void DumpFrame();
 
     bool LoadBallPicture(int32_t slot, char letter) override;
     bool LoadBlankPicture(int32_t slot) override;
@@ -80,7 +86,9 @@ class GameScreen final : private PictureSource, private FrameListener {
     std::unique_ptr<Surface> backBuffer_;
     std::unique_ptr<Surface> backdrop_;
     std::array<std::unique_ptr<Sprite>, GameState::kSlots> sprites_;
-    bool over_ = false;  // the game has ended: the loop stops, the window closes
+    FrameLateness lateness_;
+    std::vector<Rect> drawn_;  // the places of the back buffer the frame wrote
+    bool over_ = false;        // the game has ended: the loop stops, the window closes
     bool firstFrameShown_ = false;
     bool pausedShown_ = false;  // the panel shows PAUSED
 };

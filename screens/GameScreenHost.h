@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "display/PresentPath.h"
 #include "display/WindowHandle.h"
 #include "toolkit/MouseCursor.h"
 
@@ -48,11 +49,13 @@ class GameScreenHost {
     virtual std::unique_ptr<Track> NewTrack() = 0;
 
     // The player's choices. A game starts full screen or in a window as FullScreen says;
-    // F11 switches it and hands the new choice to ChooseFullScreen, which keeps it. Music
-    // plays only when MusicOn says so, at MusicVolume (0 silent to 100 full). Unless a
-    // host says otherwise: full screen, and music at full volume.
+    // F11 switches it and hands the new choice to ChooseFullScreen, which keeps it. Its
+    // display shows the picture by the path ScreenPath names. Music plays only when
+    // MusicOn says so, at MusicVolume (0 silent to 100 full). Unless a host says
+    // otherwise: full screen, the display's own choice of path, and music at full volume.
     virtual bool FullScreen() { return true; }
     virtual void ChooseFullScreen(bool /*fullScreen*/) {}
+    virtual PresentPath ScreenPath() { return PresentPath::Automatic; }
     virtual bool MusicOn() { return true; }
     virtual int32_t MusicVolume() { return 100; }
 

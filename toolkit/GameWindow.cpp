@@ -114,6 +114,11 @@ void GameWindow::HandleWindowEvent(uint8_t what) {
         case SDL_WINDOWEVENT_HIDDEN:
             awayHeld_ = true;
             break;
+        // The window system kept none of the picture it covered: only a whole one mends it.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            listener_.OnPictureLost();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:

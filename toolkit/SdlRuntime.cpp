@@ -23,6 +23,11 @@ void SetGameHints() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Keys typed in the game window are game keys, never text composition.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
+    // Windows keep their pixels themselves rather than in a texture of a hidden OpenGL
+    // context: without a graphics card that context draws on the processor, keeps its
+    // threads busy while nothing changes and takes tens of megabytes. SDL decides this
+    // once, for every window, at the first window that asks for its pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace

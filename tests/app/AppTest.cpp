@@ -118,31 +118,34 @@ class AppSettingsTest : public MenuFolderTest {
 };
 
 TEST_F(AppSettingsTest, TheFilesSettingsWithTheCommandLineOnTopReachTheMenuAndTheGame) {
-    WriteSettings("fullscreen=true\nmusic=on\nvolume=60\n");
-    App& started = Start({"--window", "--no-music"});
+    WriteSettings("fullscreen=true\nmusic=on\nvolume=60\nrenderer=hardware\n");
+    App& started = Start({"--window", "--no-music", "--renderer=software"});
     EXPECT_FALSE(started.Host().FullScreen());
     EXPECT_FALSE(started.Host().MusicOn());
     EXPECT_EQ(started.Host().MusicVolume(), 60);
+    EXPECT_EQ(started.Host().ScreenPath(), PresentPath::Software);
     EXPECT_EQ(started.Menu().MusicButton.Caption, "MUSIC OFF");
-    EXPECT_EQ(ReadFile(path), "fullscreen=true\nmusic=on\nvolume=60\n")
+    EXPECT_EQ(ReadFile(path), "fullscreen=true\nmusic=on\nvolume=60\nrenderer=hardware\n")
         << "the command line's choices are for this run only";
 }
 
 TEST_F(AppSettingsTest, ThePlayersChangesHoldForTheRunAndAreSaved) {
-    WriteSettings("# mine\nvolume=60\n");
-    App& started = Start({"--no-music", "--fullscreen"});
+    WriteSettings("# mine\nvolume=60\nrenderer=hardware\n");
+    App& started = Start({"--no-music", "--fullscreen", "--renderer=software"});
     // "+" turns the music on, louder; the game's next start hears it.
     started.Menu().ChangeVolume(TitleMenu::kVolumeStep);
     EXPECT_TRUE(started.Host().MusicOn());
     EXPECT_EQ(started.Host().MusicVolume(), 70);
-    EXPECT_EQ(ReadFile(path), "# mine\nvolume=70\nfullscreen=true\nmusic=on\n");
+    // The one-run renderer stays out of the file.
+    EXPECT_EQ(ReadFile(path), "# mine\nvolume=70\nrenderer=hardware\nfullscreen=true\nmusic=on\n");
     // F11 in a game: the host tells the app, which keeps the window.
     started.Host().ChooseFullScreen(false);
     EXPECT_FALSE(started.Host().FullScreen());
-    EXPECT_EQ(ReadFile(path), "# mine\nvolume=70\nfullscreen=false\nmusic=on\n");
+    EXPECT_EQ(ReadFile(path), "# mine\nvolume=70\nrenderer=hardware\nfullscreen=false\nmusic=on\n");
     started.Menu().SwitchMusic();
     EXPECT_FALSE(started.Host().MusicOn());
-    EXPECT_EQ(ReadFile(path), "# mine\nvolume=70\nfullscreen=false\nmusic=off\n");
+    EXPECT_EQ(ReadFile(path),
+              "# mine\nvolume=70\nrenderer=hardware\nfullscreen=false\nmusic=off\n");
 }
 
 TEST_F(AppSettingsTest, AChoiceTheCommandLineMadeAlreadyIsNotSavedAgain) {

@@ -11,6 +11,7 @@ set(cases
     "--version|0|out|^Wordtumbler ${VERSION}\n$|err"
     "--window,--help|0|out|--no-music +play without music|err"
     "--bogus|2|err|unknown option '--bogus'.*Usage: wordtumbler|out"
+    "--renderer=foo|2|err|unknown renderer 'foo'.*Usage: wordtumbler|out"
     "--window,extra|2|err|unexpected argument 'extra'|out")
 
 set(failures 0)

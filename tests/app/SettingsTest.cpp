@@ -27,6 +27,12 @@ Settings Make(bool fullScreen, bool music, int32_t volume) {
     return settings;
 }
 
+Settings WithRenderer(PresentPath renderer) {
+    Settings settings;
+    settings.renderer = renderer;
+    return settings;
+}
+
 TEST(SettingsText, ReadsGoodDamagedAndMissingValues) {
     struct Case {
         const char* text;
@@ -57,6 +63,12 @@ TEST(SettingsText, ReadsGoodDamagedAndMissingValues) {
         {"music=off\nmusic=what\n",
          defaults,
          {"line 2: \"music=what\" is not on or off; using on"}},
+        {"renderer=hardware\n", WithRenderer(PresentPath::Hardware), {}},
+        {" renderer = Software \r\n", WithRenderer(PresentPath::Software), {}},
+        {"renderer=software\nrenderer=auto\n", defaults, {}},
+        {"renderer=hardware\nrenderer=gpu\n",
+         defaults,
+         {"line 2: \"renderer=gpu\" is not auto, hardware or software; using auto"}},
     };
     for (const Case& c : cases) {
         const SettingsText parsed = ParseSettings(c.text);
@@ -75,11 +87,15 @@ TEST(SettingsText, BinaryJunkIsKeptAsLinesAndNeverASetting) {
 }
 
 TEST(SettingsText, WritingKeepsUnknownLinesAndAddsMissingKeys) {
-    const std::vector<std::string> lines{"# mine", "music=off", "colour=red", "volume=loud"};
+    const std::vector<std::string> lines{"# mine", "music=off", "colour=red", "volume=loud",
+                                         "renderer=hardware"};
     EXPECT_EQ(FormatSettings(Make(false, true, 70), lines),
-              "# mine\nmusic=on\ncolour=red\nvolume=70\nfullscreen=false\n");
-    EXPECT_EQ(FormatSettings(Settings(), {}), "fullscreen=true\nmusic=on\nvolume=100\n");
-    for (const Settings& settings : {Settings(), Make(false, false, 0), Make(true, false, 55)}) {
+              "# mine\nmusic=on\ncolour=red\nvolume=70\nrenderer=auto\nfullscreen=false\n");
+    EXPECT_EQ(FormatSettings(Settings(), {}),
+              "fullscreen=true\nmusic=on\nvolume=100\nrenderer=auto\n");
+    for (const Settings& settings :
+         {Settings(), Make(false, false, 0), Make(true, false, 55),
+          WithRenderer(PresentPath::Hardware), WithRenderer(PresentPath::Software)}) {
         EXPECT_EQ(ParseSettings(FormatSettings(settings, lines)).settings, settings);
     }
 }
@@ -140,13 +156,14 @@ TEST_F(SettingsFileTest, EveryBadValueIsOneLineNamingTheFile) {
 TEST_F(SettingsFileTest, SavingMakesTheFolderAndKeepsWhatItDoesNotKnow) {
     std::ostringstream errors;
     ASSERT_TRUE(file.Save(Make(false, true, 40), errors));
-    EXPECT_EQ(ReadBytes(path), "fullscreen=false\nmusic=on\nvolume=40\n");
+    EXPECT_EQ(ReadBytes(path), "fullscreen=false\nmusic=on\nvolume=40\nrenderer=auto\n");
 
     WriteBytes(path, "# written by hand\r\nmusic=off\r\nwindow-size=big\r\n");
     EXPECT_EQ(Load(), Make(true, false, 100));
     ASSERT_TRUE(file.Save(Make(true, true, 90), errors));
     EXPECT_EQ(ReadBytes(path),
-              "# written by hand\nmusic=on\nwindow-size=big\nfullscreen=true\nvolume=90\n");
+              "# written by hand\nmusic=on\nwindow-size=big\nfullscreen=true\n"
+              "volume=90\nrenderer=auto\n");
     EXPECT_EQ(file.Saved(), Make(true, true, 90));
     EXPECT_EQ(errors.str(), "");
     EXPECT_FALSE(fs::exists(SafeFileTempPath(path))) << "no new file is left behind";

@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "display/Display.h"
 #include "display/DisplayWindow.h"
+#include "display/PictureScaler.h"
+#include "display/RendererPresenter.h"
 #include "display/Surface.h"
 
 namespace {
@@ -112,6 +118,130 @@ TEST(WindowedDisplay, WindowedStartKeepsTheWindowAsItIs) {
     EXPECT_TRUE(display.Presenting());
     EXPECT_EQ(WindowSize(window.Handle()), (Rect{0, 0, 800, 600}));
     display.Shutdown();
+}
+
+// Only what changed is compared and copied: the same picture again changes nothing, a
+// moved square changes its old and new places only, and the primary still ends up equal
+// to the picture drawn.
+TEST(Display, DrawFindsOnlyWhatChanged) {
+    Display display;
+    ASSERT_TRUE(display.Startup(nullptr, 800, 600, true));
+    Surface back;
+    ASSERT_TRUE(back.Create(display.Device(), 800, 600));
+    back.Fill(0x00336699);
+    display.Draw(back, back.Bounds());
+    display.Draw(back, back.Bounds());
+    EXPECT_TRUE(display.LastChanges().empty());
+
+    auto square = [&](int32_t left, int32_t top, uint32_t colour) {
+        for (int32_t y = top; y < top + 40; ++y) {
+            for (int32_t x = left; x < left + 40; ++x) {
+                back.SetPixel(x, y, colour);
+            }
+        }
+    };
+    square(100, 100, 0x00FF0000);
+    display.Draw(back, back.Bounds());
+    square(100, 100, 0x00336699);
+    square(500, 300, 0x00FF0000);
+    // Told where it drew, the display looks nowhere else.
+    display.Draw(back, back.Bounds(), {Rect{100, 100, 140, 140}, Rect{500, 300, 540, 340}});
+    EXPECT_EQ(display.LastChanges(),
+              (std::vector<Rect>{Rect{96, 96, 144, 144}, Rect{496, 288, 544, 352}}));
+    for (const auto& [x, y] : {std::pair{120, 120}, std::pair{520, 320}, std::pair{0, 0}}) {
+        EXPECT_EQ(display.Primary()->PixelAt(x, y), back.PixelAt(x, y)) << x << "," << y;
+    }
+}
+
+// The window's own pixels, as the software path leaves them after several frames sent a
+// changed place at a time, are exactly a whole scaling of the last picture: no stale
+// place, no torn square; the bars beside it stay black. Also after a resize.
+TEST(WindowedDisplay, SoftwarePathShowsExactlyTheLastPicture) {
+    DisplayWindow window("Wordtumbler", 800, 600);
+    ASSERT_NE(window.Handle(), nullptr) << window.Error();
+    Display display;
+    ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, false, PresentPath::Software));
+    EXPECT_EQ(display.Path(), PresentPath::Software);
+    SDL_SetWindowSize(window.Handle(), 1000, 640);  // 853 x 640 of picture, bars left and right
+    Surface back;
+    ASSERT_TRUE(back.Create(display.Device(), 800, 600));
+    for (int32_t y = 0; y < 600; ++y) {
+        for (int32_t x = 0; x < 800; ++x) {
+            back.SetPixel(x, y, static_cast<uint32_t>(x * 7 + y * 13) & 0xFFFFFF);
+        }
+    }
+    for (int32_t frame = 0; frame < 12; ++frame) {
+        std::vector<Rect> drawn;
+        for (int32_t ball = 0; ball < 5; ++ball) {
+            const int32_t left = 50 + ball * 150 + frame * 3;
+            const int32_t top = 20 + ball * 100 + frame * 5;
+            for (int32_t y = top; y < top + 40; ++y) {
+                for (int32_t x = left; x < left + 40; ++x) {
+                    back.SetPixel(x, y, 0x00FF00FFu - static_cast<uint32_t>(frame * 0x10));
+                }
+            }
+            drawn.push_back(Rect{left, top, left + 40, top + 40});
+        }
+        display.Draw(back, back.Bounds(), drawn);
+    }
+    SDL_Surface* screen = SDL_GetWindowSurface(window.Handle());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->w, 1000);
+    ASSERT_EQ(screen->h, 640);
+    PictureScaler scaler;
+    scaler.Configure(800, 600, 853, 640);
+    std::vector<uint32_t> expected(853 * 640);
+    scaler.Scale(static_cast<const uint32_t*>(back.Sdl()->pixels), back.Sdl()->pitch,
+                 expected.data(), 853 * 4, Rect{0, 0, 853, 640}, 0);
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < 640; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) +
+                                              static_cast<ptrdiff_t>(y) * screen->pitch);
+        for (int32_t x = 0; x < 1000; ++x) {
+            const bool inside = x >= 73 && x < 73 + 853;
+            const uint32_t want = inside ? expected[static_cast<size_t>(y * 853 + x - 73)] : 0;
+            wrong += (row[x] & 0xFFFFFFu) != want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    display.Shutdown();
+}
+
+// Forced to software, the display never makes a renderer; asked for hardware where no
+// graphics card renderer can be made (the dummy driver's renderer draws on the
+// processor), it still shows the picture, by the software path.
+TEST(WindowedDisplay, PathIsChosenAndAlwaysShowsThePicture) {
+    for (const PresentPath asked :
+         {PresentPath::Software, PresentPath::Automatic, PresentPath::Hardware}) {
+        DisplayWindow window("Wordtumbler", 800, 600);
+        ASSERT_NE(window.Handle(), nullptr) << window.Error();
+        Display display;
+        ASSERT_TRUE(display.Startup(window.Handle(), 800, 600, false, asked));
+        EXPECT_TRUE(display.Presenting());
+        EXPECT_NE(display.Path(), PresentPath::Automatic);
+        if (asked == PresentPath::Software) {
+            EXPECT_EQ(display.Path(), PresentPath::Software);
+            EXPECT_EQ(SDL_GetRenderer(window.Handle()), nullptr);
+        }
+        display.Shutdown();
+        EXPECT_EQ(display.Path(), PresentPath::Automatic);
+    }
+}
+
+TEST(RendererPresenter, RenderersThatDrawOnTheProcessorAreKnownByName) {
+    struct Case {
+        const char* name;
+        bool processor;
+    };
+    for (const Case& c :
+         {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+          Case{"Mesa X11 swrast", true}, Case{"Software Rasterizer", true},
+          Case{"GDI Generic", true}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+          Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+          Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false}}) {
+        EXPECT_EQ(RendererPresenter::ProcessorRendererName(c.name), c.processor) << c.name;
+    }
 }
 
 }  // namespace

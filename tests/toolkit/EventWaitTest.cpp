@@ -18,6 +18,7 @@ class RecordingListener : public GameWindowListener {
     void OnCloseRequest() override { ++closeRequests; }
     void OnFullScreenKey() override {}
     void OnPlayerAway() override {}
+    void OnPictureLost() override {}
 
     std::vector<int16_t> keys;
     int closeRequests = 0;

@@ -17,10 +17,12 @@ class Listener final : public GameWindowListener {
     void OnCloseRequest() override {}
     void OnFullScreenKey() override { ++switches; }
     void OnPlayerAway() override { ++aways; }
+    void OnPictureLost() override { ++losses; }
 
     std::vector<int16_t> keys;
     int switches = 0;
     int aways = 0;
+    int losses = 0;
 };
 
 class GameWindowTest : public ::testing::Test {
@@ -114,6 +116,15 @@ TEST_F(GameWindowTest, AfterASwitchGoingAwayWaitsUntilTheWindowHasSettled) {
     SDL_Delay(GameWindow::kSettleMs + 50);
     Turn();
     EXPECT_EQ(listener.aways, 1) << "still away once the window has settled";
+}
+
+// Exposed (after being covered, unmapped or hidden) or resized, the window holds no
+// picture worth keeping; the game paints it whole again. Other window events do not ask.
+TEST_F(GameWindowTest, ExposedOrResizedAsksForTheWholePicture) {
+    PushWindowEvents({SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_SIZE_CHANGED,
+                      SDL_WINDOWEVENT_ENTER});
+    Turn();
+    EXPECT_EQ(listener.losses, 2);
 }
 
 }  // namespace
