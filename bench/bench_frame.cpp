@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlainCopy.h"
+#include "bench/ProgramPictures.h"
 #include "display/Display.h"
 #include "display/DisplayWindow.h"
 #include "display/Sprite.h"
@@ -25,11 +27,6 @@
 namespace {
 
 constexpr int32_t kSlots = 151;
-constexpr size_t kPictureBytes = 800 * 600 * 4;
-
-std::string ProgramFile(const std::string& name) {
-    return (std::filesystem::path(WT_PROGRAM_DIR) / name).string();
-}
 
 // The frame's surfaces and 151 lettered balls spread over the back buffer, drawn as the
 // game screen draws a frame: the panel and every ball's place restored from the
@@ -48,10 +45,8 @@ struct Scene {
         }
         backBuffer.CopyAt(0, 0, backdrop.Sdl(), backdrop.Bounds());
         for (int32_t slot = 0; slot < kSlots; ++slot) {
-            auto picture = std::make_unique<Sprite>();
-            const std::string sheet =
-                std::string(1, static_cast<char>('a' + slot % 26)) + " animated.bmp";
-            if (!picture->Load(ProgramFile(sheet), Ball::kSize, Ball::kSize, 9, Ball::kFrames)) {
+            auto picture = LoadBallSheet(slot);
+            if (!picture) {
                 return false;
             }
             Ball ball;
@@ -88,44 +83,6 @@ struct Scene {
     }
 };
 
-// Seconds for one run of work: the best of several timed batches, so that a stray
-// interruption by another process does not count.
-template <typename Work>
-double BestSeconds(Work&& work) {
-    constexpr int kBatches = 25;
-    constexpr int kRuns = 10;
-    double best = 1e9;
-    for (int batch = 0; batch < kBatches; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRuns; ++i) {
-            work();
-        }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count() / kRuns);
-    }
-    return best;
-}
-
-double PlainCopySeconds() {
-    std::vector<uint8_t> from(kPictureBytes, 0x5A);
-    std::vector<uint8_t> to(kPictureBytes);
-    return BestSeconds([&] {
-        std::memcpy(to.data(), from.data(), kPictureBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    });
-}
-
-void BM_PlainCopy(benchmark::State& state) {
-    std::vector<uint8_t> from(kPictureBytes, 0x5A);
-    std::vector<uint8_t> to(kPictureBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kPictureBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPictureBytes));
-}
 BENCHMARK(BM_PlainCopy);
 
 bool LoadOrSkip(Scene& scene, benchmark::State& state) {
@@ -148,7 +105,7 @@ void BM_FrameDrawing(benchmark::State& state) {
     }
     // The ratio compares best batches of both, measured back to back.
     const double copySeconds = PlainCopySeconds();
-    const double frameSeconds = BestSeconds([&] { scene.DrawFrame(score++); });
+    const double frameSeconds = BestSeconds([] {}, [&] { scene.DrawFrame(score++); });
     state.counters["copy_us"] = copySeconds * 1e6;
     state.counters["best_frame_us"] = frameSeconds * 1e6;
     state.counters["ratio_to_copy"] = frameSeconds / copySeconds;

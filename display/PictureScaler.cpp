@@ -6,15 +6,23 @@
 
 namespace {
 
-// a and b mixed, b weighing weight out of 256: red and blue in one go, green apart,
-// each rounded to the nearest level.
-inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
-    const uint32_t keep = 256 - weight;
-    const uint32_t redBlue =
-        (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
-    const uint32_t green =
-        (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x008000u) >> 8) & 0x00FF00u;
-    return redBlue | green;
+// A pixel with its channels spread 16 bits apart (blue, green, red from the bottom), so
+// that one multiplication weighs all three; a channel times 256 still fits its 16 bits.
+inline uint64_t Spread(uint32_t pixel) {
+    return (pixel & 0xFFu) | (static_cast<uint64_t>(pixel & 0xFF00u) << 8) |
+           (static_cast<uint64_t>(pixel & 0xFF0000u) << 16);
+}
+
+inline uint32_t Gather(uint64_t spread) {
+    return static_cast<uint32_t>((spread & 0xFFu) | ((spread >> 8) & 0xFF00u) |
+                                 ((spread >> 16) & 0xFF0000u));
+}
+
+// a and b mixed, b weighing weight out of 256, each channel rounded to the nearest level.
+inline uint64_t Mix(uint64_t a, uint64_t b, uint32_t weight) {
+    constexpr uint64_t kHalf = 0x0000008000800080u;
+    constexpr uint64_t kChannels = 0x000000FF00FF00FFu;
+    return ((a * (256 - weight) + b * weight + kHalf) >> 8) & kChannels;
 }
 
 // Row y of a picture whose rows lie pitch bytes apart.
@@ -80,22 +88,54 @@ Rect PictureScaler::TargetOf(const Rect& sourceRect) const {
     return target;
 }
 
+// Each source row the rectangle needs is mixed across once (into upper_ or lower_, the
+// two rows a target row mixes down), then each target row mixes its two rows.
 void PictureScaler::Scale(const uint32_t* source, int32_t sourcePitch, uint32_t* target,
-                          int32_t targetPitch, const Rect& targetRect, uint32_t opaque) const {
+                          int32_t targetPitch, const Rect& targetRect, uint32_t opaque) {
     const int32_t left = std::max(targetRect.Left, 0);
     const int32_t right = std::min(targetRect.Right, TargetWidth());
     const int32_t top = std::max(targetRect.Top, 0);
     const int32_t bottom = std::min(targetRect.Bottom, TargetHeight());
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const auto width = static_cast<size_t>(right - left);
+    upper_.resize(width);
+    lower_.resize(width);
+    const Tap* columns = columns_.data() + left;
+    auto across = [&](int32_t y, std::vector<uint64_t>& into) {
+        const uint32_t* row = Row(source, sourcePitch, y);
+        for (size_t x = 0; x < width; ++x) {
+            const Tap& column = columns[x];
+            into[x] = Mix(Spread(row[column.first]), Spread(row[column.second]), column.weight);
+        }
+    };
+    int32_t upperRow = -1;
+    int32_t lowerRow = -1;
     for (int32_t y = top; y < bottom; ++y) {
         const Tap& row = rows_[static_cast<size_t>(y)];
-        const uint32_t* upper = Row(source, sourcePitch, row.first);
-        const uint32_t* lower = Row(source, sourcePitch, row.second);
-        uint32_t* out = Row(target, targetPitch, y);
-        for (int32_t x = left; x < right; ++x) {
-            const Tap& column = columns_[static_cast<size_t>(x)];
-            const uint32_t above = Mix(upper[column.first], upper[column.second], column.weight);
-            const uint32_t below = Mix(lower[column.first], lower[column.second], column.weight);
-            out[x] = Mix(above, below, row.weight) | opaque;
+        if (row.first != upperRow) {
+            if (row.first == lowerRow) {
+                std::swap(upper_, lower_);
+                lowerRow = -1;
+            } else {
+                across(row.first, upper_);
+            }
+            upperRow = row.first;
+        }
+        uint32_t* out = Row(target, targetPitch, y) + left;
+        if (row.weight == 0) {
+            for (size_t x = 0; x < width; ++x) {
+                out[x] = Gather(upper_[x]) | opaque;
+            }
+            continue;
+        }
+        if (row.second != lowerRow) {
+            across(row.second, lower_);
+            lowerRow = row.second;
+        }
+        for (size_t x = 0; x < width; ++x) {
+            out[x] = Gather(Mix(upper_[x], lower_[x], row.weight)) | opaque;
         }
     }
 }

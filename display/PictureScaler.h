@@ -25,7 +25,7 @@ class PictureScaler final {
     // channel the window system reads). source and target point at the first pixel of
     // their pictures; pitches are in bytes.
     void Scale(const uint32_t* source, int32_t sourcePitch, uint32_t* target, int32_t targetPitch,
-               const Rect& targetRect, uint32_t opaque) const;
+               const Rect& targetRect, uint32_t opaque);
 
   private:
     // The two source pixels along one axis that a target pixel mixes, and the weight of
@@ -41,4 +41,7 @@ class PictureScaler final {
 
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    // Two source rows mixed across, channels spread out: the rows a target row mixes.
+    std::vector<uint64_t> upper_;
+    std::vector<uint64_t> lower_;
 };

@@ -51,7 +51,7 @@ void WindowSurfacePresenter::Show(SDL_Surface* picture, const std::vector<Rect>&
     }
     if (whole) {
         Fit(picture, screen);
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        FillBars(screen);
         ScaleInto(picture, screen, Rect{0, 0, scaler_.TargetWidth(), scaler_.TargetHeight()});
         SDL_UpdateWindowSurface(window_);
         shown_ = true;
@@ -69,6 +69,21 @@ void WindowSurfacePresenter::Show(SDL_Surface* picture, const std::vector<Rect>&
     }
     if (!updates_.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
+    }
+}
+
+// Black beside the picture: above and below it, or left and right of it.
+void WindowSurfacePresenter::FillBars(SDL_Surface* screen) const {
+    const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+    const SDL_Rect bars[] = {
+        {0, 0, screen->w, place_.Top},
+        {0, place_.Bottom, screen->w, screen->h - place_.Bottom},
+        {0, place_.Top, place_.Left, place_.Bottom - place_.Top},
+        {place_.Right, place_.Top, screen->w - place_.Right, place_.Bottom - place_.Top}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_FillRect(screen, &bar, black);
+        }
     }
 }
 

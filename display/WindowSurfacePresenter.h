@@ -27,6 +27,7 @@ class WindowSurfacePresenter final : public Presenter {
 
   private:
     void Fit(const SDL_Surface* picture, const SDL_Surface* screen);
+    void FillBars(SDL_Surface* screen) const;
     void ScaleInto(SDL_Surface* picture, SDL_Surface* screen, const Rect& target);
 
     WindowHandle window_;

@@ -255,12 +255,14 @@ void GameScreen::DumpFrame() {
 // ---- Pictures --------------------------------------------------------------------------
 
 bool GameScreen::LoadBallPicture(int32_t slot, char letter) {
+    ++pictureLoads_[slot];
     sprites_[slot] = std::make_unique<Sprite>();
     return sprites_[slot]->Load(DataFile(std::string(1, letter) + " animated.bmp"), Ball::kSize,
                                 Ball::kSize, kSheetColumns, Ball::kFrames);
 }
 
 bool GameScreen::LoadBlankPicture(int32_t slot) {
+    ++pictureLoads_[slot];
     if (!sprites_[slot]) {
         sprites_[slot] = std::make_unique<Sprite>();
     }
@@ -282,28 +284,30 @@ void GameScreen::DrawFrame(const TurnReport& report) {
     if (!backBuffer_ || !backdrop_) {
         return;
     }
-    drawn_.clear();
-    RestoreBackground(Geometry::kPanelLeft, Geometry::kPanelTop, Geometry::kPanelRight,
-                      Geometry::kPanelBottom);
-    for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
-        if (const Sprite* sprite = sprites_[slot].get()) {
-            const TurnReport::Place& place = report.frameStart[slot];
-            RestoreBackground(place.x, place.y, place.x + sprite->Width(),
-                              place.y + sprite->Height());
+    if (!SameAsLastDrawn(report)) {
+        drawn_.clear();
+        RestoreBackground(Geometry::kPanelLeft, Geometry::kPanelTop, Geometry::kPanelRight,
+                          Geometry::kPanelBottom);
+        for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
+            if (const Sprite* sprite = sprites_[slot].get()) {
+                const TurnReport::Place& place = report.frameStart[slot];
+                RestoreBackground(place.x, place.y, place.x + sprite->Width(),
+                                  place.y + sprite->Height());
+            }
         }
-    }
-    const GameState& state = game_.State();
-    for (int32_t slot = 0; slot <= state.lastBall; ++slot) {
-        if (const Sprite* sprite = sprites_[slot].get()) {
-            const Ball& ball = state.balls[slot];
-            sprite->Draw(*backBuffer_, ball.x, ball.y, ball.frame);
-            drawn_.push_back(
-                Rect{ball.x, ball.y, ball.x + sprite->Width(), ball.y + sprite->Height()});
+        const GameState& state = game_.State();
+        for (int32_t slot = 0; slot <= state.lastBall; ++slot) {
+            if (const Sprite* sprite = sprites_[slot].get()) {
+                const Ball& ball = state.balls[slot];
+                sprite->Draw(*backBuffer_, ball.x, ball.y, ball.frame);
+                drawn_.push_back(
+                    Rect{ball.x, ball.y, ball.x + sprite->Width(), ball.y + sprite->Height()});
+            }
         }
-    }
-    DrawPanel();
-    if (display_) {
-        display_->Draw(*backBuffer_, backBuffer_->Bounds(), drawn_);
+        DrawPanel();
+        if (display_) {
+            display_->Draw(*backBuffer_, backBuffer_->Bounds(), drawn_);
+        }
     }
     UpdateCaption(report.frameTime);
     if (!firstFrameShown_) {
@@ -314,6 +318,27 @@ void GameScreen::DrawFrame(const TurnReport& report) {
             "first frame " +
             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     }
+}
+
+// Whether this frame's picture is the very one drawn last (a paused game's, say); it is
+// kept as the last drawn either way.
+bool GameScreen::SameAsLastDrawn(const TurnReport& report) {
+    const GameState& state = game_.State();
+    FramePicture& picture = nextPicture_;
+    picture.slots.assign(report.frameStart.size(), {});
+    for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
+        const Ball& ball = state.balls[slot];
+        picture.slots[slot] = FramePicture::Slot{
+            sprites_[slot].get(),      pictureLoads_[slot],      ball.x, ball.y, ball.frame,
+            report.frameStart[slot].x, report.frameStart[slot].y};
+    }
+    picture.score = state.score;
+    picture.wordCount = state.wordCount;
+    picture.paused = state.paused;
+    const bool same = lastPictureDrawn_ && picture == lastPicture_;
+    std::swap(lastPicture_, nextPicture_);
+    lastPictureDrawn_ = true;
+    return same;
 }
 
 // Kept on purpose: a rectangle that reaches past the edge of the picture is refused whole

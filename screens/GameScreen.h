@@ -11,6 +11,7 @@
 #include "rules/Game.h"
 #include "rules/PictureSource.h"
 #include "screens/FrameLateness.h"
+#include "screens/FramePicture.h"
 #include "screens/Playlist.h"
 
 class Display;
@@ -75,6 +76,7 @@ class GameScreen final : private PictureSource, private FrameListener {
     bool LoadBlankPicture(int32_t slot) override;
     void FrameEnded(const Game& game, const TurnReport& report) override;
 
+    bool SameAsLastDrawn(const TurnReport& report);
     void RestoreBackground(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void DrawPanel();
     void UpdateCaption(int32_t ms);
@@ -86,6 +88,10 @@ class GameScreen final : private PictureSource, private FrameListener {
     std::unique_ptr<Surface> backBuffer_;
     std::unique_ptr<Surface> backdrop_;
     std::array<std::unique_ptr<Sprite>, GameState::kSlots> sprites_;
+    std::array<uint32_t, GameState::kSlots> pictureLoads_{};  // by slot: pictures loaded
+    FramePicture lastPicture_;                                // what the last frame drew
+    FramePicture nextPicture_;  // this frame's, made in place of the one before last
+    bool lastPictureDrawn_ = false;
     FrameLateness lateness_;
     std::vector<Rect> drawn_;  // the places of the back buffer the frame wrote
     bool over_ = false;        // the game has ended: the loop stops, the window closes

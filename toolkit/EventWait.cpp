@@ -1,9 +1,5 @@
 #include "toolkit/EventWait.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "system/TickCounter.h"
 #include "toolkit/EventPump.h"
 
@@ -12,7 +8,9 @@ namespace {
 // A wake tick further off than this is taken for a stale or odd value: the loop is
 // woken anyway and simply yields again.
 constexpr int32_t kLongestWaitMs = 250;
-constexpr auto kFinalSleep = std::chrono::microseconds(100);
+// The last stretch before the wake tick is slept through in one go, then the queue is
+// looked at once: as often as the event pump looks at it anyway.
+constexpr int32_t kLastStretchMs = 5;
 
 }  // namespace
 
@@ -21,7 +19,7 @@ void WaitForEventsUntil(uint32_t wakeTick) {
         return;
     }
     for (;;) {
-        auto remaining = static_cast<int32_t>(wakeTick - TickCount());
+        const auto remaining = static_cast<int32_t>(wakeTick - TickCount());
         if (remaining <= 0) {
             return;
         }
@@ -29,14 +27,12 @@ void WaitForEventsUntil(uint32_t wakeTick) {
             EventPump::DispatchEvents(kLongestWaitMs);
             return;
         }
-        int dispatched = 0;
-        if (remaining >= 2) {
-            dispatched = EventPump::DispatchEvents(std::min(remaining - 1, kLongestWaitMs));
-        } else {
-            std::this_thread::sleep_for(kFinalSleep);
-            dispatched = EventPump::DispatchEvents(0);
+        if (remaining <= kLastStretchMs) {
+            SleepUntilTick(wakeTick);
+            EventPump::DispatchEvents(0);
+            return;
         }
-        if (dispatched > 0) {
+        if (EventPump::DispatchEvents(remaining - kLastStretchMs) > 0) {
             return;
         }
     }

@@ -6,8 +6,8 @@
 // for one, but returns as soon as the tick counter reaches wakeTick. It returns at once
 // after dispatching, so a key press is acted on in the very next turn of the loop.
 //
-// SDL's waits are measured in whole milliseconds and may wake late, so the wait ends a
-// millisecond early and the last millisecond is covered by short sleeps that keep
-// polling: the loop is never more than a fraction of a millisecond late, and it sleeps
-// almost all of the time between frames.
+// The queue is looked at every few milliseconds (as the event pump does); the last few
+// before the wake tick are slept through in one sleep that ends at the very moment the
+// tick counter reaches it, and the queue is looked at once more. So the loop is never
+// more than a fraction of a millisecond late, and wakes only a few times a frame.
 void WaitForEventsUntil(uint32_t wakeTick);

@@ -23,7 +23,7 @@ struct Picture {
     uint32_t& At(int32_t x, int32_t y) { return pixels[static_cast<size_t>(y * width + x)]; }
 };
 
-void ScaleWhole(const PictureScaler& scaler, Picture& source, Picture& target) {
+void ScaleWhole(PictureScaler& scaler, Picture& source, Picture& target) {
     scaler.Scale(source.Data(), source.Pitch(), target.Data(), target.Pitch(),
                  Rect{0, 0, target.width, target.height}, 0);
 }
