@@ -56,7 +56,7 @@ bool Display::Startup(WindowHandle window, int32_t width, int32_t height, bool f
     window_ = window;
     ReleasePresenter();
     fullScreen_ = fullScreen;
-    wholeDue_ = true;
+    firstDraw_ = true;
     primary_ = std::make_unique<Surface>();
     if (!primary_->Create(device_.get(), width, height)) {
         return false;
@@ -232,14 +232,17 @@ void Display::DrawChanges(const Surface& source, const Rect& sourceRect,
         sourceRect.Right > next->w || sourceRect.Bottom > next->h) {
         primary_->Copy(primary_->Bounds(), source.Sdl(), sourceRect);
         changes_.assign(1, primary_->Bounds());
+        firstDraw_ = false;
         Present(true);
         return;
     }
     const auto* first = PixelAt(next, sourceRect.Left, sourceRect.Top);
-    // The first picture, and one after the window lost what it showed, is compared whole:
-    // what was drawn before the places noted counts too.
+    // The first picture is compared whole and shown whole: what was drawn before the
+    // places noted counts too.
+    const bool firstDraw = firstDraw_;
+    firstDraw_ = false;
     changes_ = ChangedAreas::Find(PixelAt(shown, 0, 0), shown->pitch, first, next->pitch, shown->w,
-                                  shown->h, wholeDue_ ? nullptr : drawn);
+                                  shown->h, firstDraw ? nullptr : drawn);
     for (const Rect& area : changes_) {
         const size_t bytes = static_cast<size_t>(area.Right - area.Left) * sizeof(uint32_t);
         for (int32_t y = area.Top; y < area.Bottom; ++y) {
@@ -247,18 +250,15 @@ void Display::DrawChanges(const Surface& source, const Rect& sourceRect,
                         PixelAt(next, sourceRect.Left + area.Left, sourceRect.Top + y), bytes);
         }
     }
-    Present(wholeDue_);
+    Present(firstDraw);
 }
 
 void Display::Repaint() {
-    wholeDue_ = true;
     Present(true);
 }
 
 void Display::Present(bool whole) {
-    if (presenter_ == nullptr) {
-        return;
+    if (presenter_ != nullptr) {
+        presenter_->Show(primary_->Sdl().get(), changes_, whole);
     }
-    presenter_->Show(primary_->Sdl().get(), changes_, whole);
-    wholeDue_ = false;
 }

@@ -85,8 +85,8 @@ class Display final {
     std::unique_ptr<Presenter> presenter_;
     PresentPath path_ = PresentPath::Automatic;
     std::vector<Rect> changes_;
-    bool wholeDue_ = true;  // the next Draw shows the whole picture
-    Rect savedWindow_{};    // the window's place before Startup, to give back
+    bool firstDraw_ = true;  // the next Draw is the first since Startup
+    Rect savedWindow_{};     // the window's place before Startup, to give back
     bool savedBordered_ = true;
     bool windowTaken_ = false;
 };

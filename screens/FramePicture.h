@@ -15,6 +15,8 @@ struct FramePicture {
     struct Slot {
         const Sprite* sprite = nullptr;
         uint32_t pictureLoads = 0;
+        bool drawn = false;     // the ball is drawn at (x, y)
+        bool restored = false;  // the background is put back at (restoreX, restoreY)
         int32_t x = 0;
         int32_t y = 0;
         int32_t frame = 0;

@@ -1,5 +1,6 @@
 #include "screens/GameScreen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -278,14 +279,16 @@ void GameScreen::FrameEnded(const Game&, const TurnReport& report) {
 
 // The background is put back only where the last frame drew (the score panel and every
 // ball where it stood when the frame began), the balls are drawn at their new places in
-// slot order, the panel is written and the picture shown. Every place written is noted:
-// nothing else can have changed, so the display compares only those with the screen.
+// slot order, the panel is written and the picture shown. A frame whose picture is the
+// one drawn last (a paused game's) is not drawn at all, and of the rest only the places
+// of balls that changed, and the panel when its figures changed, are handed to the
+// display to compare with the screen.
 void GameScreen::DrawFrame(const TurnReport& report) {
     if (!backBuffer_ || !backdrop_) {
         return;
     }
-    if (!SameAsLastDrawn(report)) {
-        drawn_.clear();
+    TakePicture(report);
+    if (!lastPictureDrawn_ || !(nextPicture_ == lastPicture_)) {
         RestoreBackground(Geometry::kPanelLeft, Geometry::kPanelTop, Geometry::kPanelRight,
                           Geometry::kPanelBottom);
         for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
@@ -300,15 +303,16 @@ void GameScreen::DrawFrame(const TurnReport& report) {
             if (const Sprite* sprite = sprites_[slot].get()) {
                 const Ball& ball = state.balls[slot];
                 sprite->Draw(*backBuffer_, ball.x, ball.y, ball.frame);
-                drawn_.push_back(
-                    Rect{ball.x, ball.y, ball.x + sprite->Width(), ball.y + sprite->Height()});
             }
         }
         DrawPanel();
         if (display_) {
-            display_->Draw(*backBuffer_, backBuffer_->Bounds(), drawn_);
+            NoteChangedPlaces();
+            display_->Draw(*backBuffer_, backBuffer_->Bounds(), changedPlaces_);
         }
     }
+    std::swap(lastPicture_, nextPicture_);
+    lastPictureDrawn_ = true;
     UpdateCaption(report.frameTime);
     if (!firstFrameShown_) {
         // For measuring start-up from outside: the wall-clock time of the first frame.
@@ -320,25 +324,64 @@ void GameScreen::DrawFrame(const TurnReport& report) {
     }
 }
 
-// Whether this frame's picture is the very one drawn last (a paused game's, say); it is
-// kept as the last drawn either way.
-bool GameScreen::SameAsLastDrawn(const TurnReport& report) {
+// This frame's picture, from every slot the frame restores or draws.
+void GameScreen::TakePicture(const TurnReport& report) {
     const GameState& state = game_.State();
     FramePicture& picture = nextPicture_;
-    picture.slots.assign(report.frameStart.size(), {});
-    for (size_t slot = 0; slot < report.frameStart.size(); ++slot) {
-        const Ball& ball = state.balls[slot];
-        picture.slots[slot] = FramePicture::Slot{
-            sprites_[slot].get(),      pictureLoads_[slot],      ball.x, ball.y, ball.frame,
-            report.frameStart[slot].x, report.frameStart[slot].y};
+    const size_t slots =
+        std::max(report.frameStart.size(), static_cast<size_t>(std::max(state.lastBall + 1, 0)));
+    picture.slots.assign(slots, {});
+    for (size_t slot = 0; slot < slots; ++slot) {
+        FramePicture::Slot& taken = picture.slots[slot];
+        taken.sprite = sprites_[slot].get();
+        taken.pictureLoads = pictureLoads_[slot];
+        if (static_cast<int32_t>(slot) <= state.lastBall) {
+            const Ball& ball = state.balls[slot];
+            taken.drawn = true;
+            taken.x = ball.x;
+            taken.y = ball.y;
+            taken.frame = ball.frame;
+        }
+        if (slot < report.frameStart.size()) {
+            taken.restored = true;
+            taken.restoreX = report.frameStart[slot].x;
+            taken.restoreY = report.frameStart[slot].y;
+        }
     }
     picture.score = state.score;
     picture.wordCount = state.wordCount;
     picture.paused = state.paused;
-    const bool same = lastPictureDrawn_ && picture == lastPicture_;
-    std::swap(lastPicture_, nextPicture_);
-    lastPictureDrawn_ = true;
-    return same;
+}
+
+// A pixel can change only where something drawn differently covers it: the places a
+// changed ball was restored and drawn at, and the panel when its figures changed. The
+// first frame hands over every place.
+void GameScreen::NoteChangedPlaces() {
+    changedPlaces_.clear();
+    const std::vector<FramePicture::Slot>& before = lastPicture_.slots;
+    for (size_t slot = 0; slot < nextPicture_.slots.size(); ++slot) {
+        const FramePicture::Slot& now = nextPicture_.slots[slot];
+        if ((lastPictureDrawn_ && slot < before.size() && before[slot] == now) ||
+            now.sprite == nullptr) {
+            continue;
+        }
+        const int32_t width = now.sprite->Width();
+        const int32_t height = now.sprite->Height();
+        if (now.restored) {
+            changedPlaces_.push_back(
+                Rect{now.restoreX, now.restoreY, now.restoreX + width, now.restoreY + height});
+        }
+        if (now.drawn) {
+            changedPlaces_.push_back(Rect{now.x, now.y, now.x + width, now.y + height});
+        }
+    }
+    const FramePicture& last = lastPicture_;
+    if (!lastPictureDrawn_ || last.score != nextPicture_.score ||
+        last.wordCount != nextPicture_.wordCount || last.paused != nextPicture_.paused) {
+        changedPlaces_.push_back(Rect{Geometry::kPanelLeft, Geometry::kPanelTop,
+                                      Geometry::kPanelRight, Geometry::kPanelBottom});
+        changedPlaces_.insert(changedPlaces_.end(), panelTexts_.begin(), panelTexts_.end());
+    }
 }
 
 // Kept on purpose: a rectangle that reaches past the edge of the picture is refused whole
@@ -346,7 +389,6 @@ bool GameScreen::SameAsLastDrawn(const TurnReport& report) {
 // (docs/QUIRKS.md, Pictures and display).
 void GameScreen::RestoreBackground(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     backBuffer_->CopyAt(left, top, backdrop_->Sdl(), Rect{left, top, right, bottom});
-    drawn_.push_back(Rect{left, top, right, bottom});
 }
 
 void GameScreen::DrawPanel() {
@@ -359,10 +401,10 @@ void GameScreen::DrawPanel() {
         pausedShown_ = state.paused;
         Toolkit::Trace(pausedShown_ ? "panel: PAUSED" : "panel: running");
     }
-    drawn_.push_back(backBuffer_->DrawText(0, 0, "SCORE:"));
-    drawn_.push_back(backBuffer_->DrawText(60, 0, scoreText));
-    drawn_.push_back(backBuffer_->DrawText(0, 20, "WORDS:"));
-    drawn_.push_back(backBuffer_->DrawText(60, 20, std::to_string(state.wordCount)));
+    // Where the texts went: a long score may reach past the panel.
+    panelTexts_ = {backBuffer_->DrawText(0, 0, "SCORE:"), backBuffer_->DrawText(60, 0, scoreText),
+                   backBuffer_->DrawText(0, 20, "WORDS:"),
+                   backBuffer_->DrawText(60, 20, std::to_string(state.wordCount))};
 }
 
 void GameScreen::UpdateCaption(int32_t ms) {

@@ -76,7 +76,8 @@ class GameScreen final : private PictureSource, private FrameListener {
     bool LoadBlankPicture(int32_t slot) override;
     void FrameEnded(const Game& game, const TurnReport& report) override;
 
-    bool SameAsLastDrawn(const TurnReport& report);
+    void TakePicture(const TurnReport& report);
+    void NoteChangedPlaces();
     void RestoreBackground(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void DrawPanel();
     void UpdateCaption(int32_t ms);
@@ -93,8 +94,9 @@ class GameScreen final : private PictureSource, private FrameListener {
     FramePicture nextPicture_;  // this frame's, made in place of the one before last
     bool lastPictureDrawn_ = false;
     FrameLateness lateness_;
-    std::vector<Rect> drawn_;  // the places of the back buffer the frame wrote
-    bool over_ = false;        // the game has ended: the loop stops, the window closes
+    std::array<Rect, 4> panelTexts_{};  // where the panel's texts were written last
+    std::vector<Rect> changedPlaces_;   // where this frame may have changed the picture
+    bool over_ = false;                 // the game has ended: the loop stops, the window closes
     bool firstFrameShown_ = false;
     bool pausedShown_ = false;  // the panel shows PAUSED
 };

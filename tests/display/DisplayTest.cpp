@@ -129,7 +129,10 @@ TEST(Display, DrawFindsOnlyWhatChanged) {
     Surface back;
     ASSERT_TRUE(back.Create(display.Device(), 800, 600));
     back.Fill(0x00336699);
-    display.Draw(back, back.Bounds());
+    // The first picture counts whole, whatever places were noted, even after a repaint.
+    display.Repaint();
+    display.Draw(back, back.Bounds(), {});
+    EXPECT_EQ(display.Primary()->PixelAt(400, 300), 0x00336699u);
     display.Draw(back, back.Bounds());
     EXPECT_TRUE(display.LastChanges().empty());
 

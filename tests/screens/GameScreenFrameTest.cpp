@@ -125,4 +125,33 @@ TEST_F(GameScreenFrameTest, AFreedBallInThePanelNeverCoversTheTexts) {
     ExpectGolden("frame-freed-ball");
 }
 
+// Only the places where something was drawn differently reach the display, yet what it
+// shows is the whole frame: balls moving, standing, turning to their next picture, the
+// panel changing, a pause (whose frames are not drawn again) and going on after it.
+TEST_F(GameScreenFrameTest, TheScreenAlwaysShowsTheWholeFrame) {
+    Place('M', 300, 300);  // stands still
+    Ball& falling = Place('Q', 500, 100);
+    falling.speedY = 3;
+    Ball& rolling = Place('Z', 20, 70);
+    rolling.speedX = 4;
+    state.activeBall = -1;
+    const Surface* shown = nullptr;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 10) {
+            state.score = 12345;
+        }
+        state.paused = frame >= 20 && frame < 30;
+        Frame();
+        shown = screen.GetDisplay()->Primary();
+        ASSERT_NE(shown, nullptr);
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < 600; ++y) {
+            for (int32_t x = 0; x < 800; ++x) {
+                wrong += shown->PixelAt(x, y) != screen.BackBuffer()->PixelAt(x, y) ? 1 : 0;
+            }
+        }
+        ASSERT_EQ(wrong, 0) << "frame " << frame;
+    }
+}
+
 }  // namespace
