@@ -598,6 +598,219 @@ scenario_helpbeside() {
         fail "the pair is not centred: $left_margin pixels left of it, $right_margin right"
 }
 
+# ---- The picture on the screen is the picture of the frame ----------------------------
+
+# Where the game's picture stands in window $1: "WIDTH HEIGHT LEFT TOP", the largest
+# 4:3 rectangle centred in it (black bars fill the rest).
+picture_box() {
+    local w h x y pw ph
+    read -r w h x y <<<"$(window_box "$1")"
+    pw=$w
+    ph=$((w * 3 / 4))
+    if [ "$ph" -gt "$h" ]; then
+        ph=$h
+        pw=$((h * 4 / 3))
+    fi
+    echo "$pw $ph $((x + (w - pw) / 2)) $((y + (h - ph) / 2))"
+}
+
+# The part of the game's picture at game pixels $1, $2, $3 wide and $4 high as the
+# screen shows it in the game window, scaled back to game pixels, into $5.
+screen_part() {
+    local pw ph px py
+    read -r pw ph px py <<<"$(picture_box "$game")"
+    local size="$(($3 * pw / 800))x$(($4 * ph / 600))"
+    local place="+$((px + $1 * pw / 800))+$((py + $2 * ph / 600))"
+    import -window root -crop "$size$place" +repage -resize "$3x$4!" "$5" 2>/dev/null
+}
+
+# How far picture $1 is from picture $2 (both 800 x 600): the mean absolute difference
+# over the whole picture, then the largest mean over its 10 x 10-pixel blocks, both on a
+# grey scale from 0 to 1.
+picture_difference() {
+    convert "$1" "$2" -alpha off -compose difference -composite -colorspace gray \
+        -scale '80x60!' -format '%[fx:mean] %[fx:maxima]' info: 2>/dev/null
+}
+
+# Limits for the picture on the screen, scaled up by the game and back down by the test,
+# against the frame's own. Good frames (Xvfb at 1280x1024 and 1920x1080, the game's own
+# scaler and the SDL renderer alike) differ by 0.0041 to 0.0048 over the whole picture and
+# by 0.058 to 0.061 in the worst block (the edges of the panel's text). Faults found by
+# hand: a 40 x 40 square of other pixels gives a worst block of 0.37, balls as they stood
+# half a minute earlier 0.48 to 0.54, the lower half of a ball shifted 2 pixels 0.12 to
+# 0.20 (4 pixels: 0.28 to 0.35), the whole picture shifted one pixel 0.0095 over the
+# whole and 0.26 in the worst block.
+kWholeLimit=0.008
+kBlockLimit=0.1
+
+# Whether the differences "$1" (as picture_difference prints them) are within the limits.
+within_limits() {
+    awk -v whole="$kWholeLimit" -v block="$kBlockLimit" \
+        '{ exit !($1 != "" && $1 <= whole && $2 <= block) }' <<<"$1"
+}
+
+# The largest grey value in the parts of screenshot $1 that window $2 shows outside its
+# picture, two pixels away from the picture's edge (where scaling may blend): 0 when the
+# bars are black, nothing when there are no bars.
+bars_maximum() {
+    local w h x y pw ph px py
+    read -r w h x y <<<"$(window_box "$2")"
+    read -r pw ph px py <<<"$(picture_box "$2")"
+    local bars=() m=2
+    local above=$((py - y)) below=$((y + h - py - ph)) left=$((px - x)) right=$((x + w - px - pw))
+    [ $above -gt $m ] && bars+=("${w}x$((above - m))+$x+$y")
+    [ $below -gt $m ] && bars+=("${w}x$((below - m))+$x+$((py + ph + m))")
+    [ $left -gt $m ] && bars+=("$((left - m))x$h+$x+$y")
+    [ $right -gt $m ] && bars+=("$((right - m))x$h+$((px + pw + m))+$y")
+    local bar worst=0 value
+    for bar in "${bars[@]}"; do
+        value=$(convert "$1" -crop "$bar" +repage -colorspace gray -format '%[fx:maxima]' \
+            info: 2>/dev/null)
+        worst=$(awk -v a="$worst" -v b="$value" 'BEGIN { print (b > a ? b : a) }')
+    done
+    [ ${#bars[@]} -gt 0 ] && echo "$worst"
+}
+
+# Pauses the running game with p ($1 = PAUSED), or resumes the paused one ($1 = running).
+toggle_pause() {
+    local times
+    times=$(($(grep -cx "panel: $1" "$folder/trace.log") + 1))
+    press_in "$game" p
+    wait_for 10 panel_shown "$1" "$times" || fail "p did not show '$1'"
+}
+
+# Checkpoint $1: the picture the screen shows is the frame's picture, scaled into the
+# window, with black bars around it. The game is paused first (unless $2 is "paused":
+# it is paused already) so that the two can be taken one after the other, and runs
+# again afterwards when the check paused it. The program saves the frame's picture (its
+# back buffer) on SIGUSR1 and traces "frame dumped".
+check_frame() {
+    local name="frames-$frames_run-$1" paused=${2:-}
+    [ "$paused" = paused ] || toggle_pause PAUSED
+    sleep 0.3
+    local times
+    times=$(($(grep -cx 'frame dumped' "$folder/trace.log") + 1))
+    kill -USR1 "$game_pid"
+    wait_for 10 bash -c "[ \$(grep -cx 'frame dumped' '$folder/trace.log') -ge $times ]" ||
+        fail "$1: no frame dumped"
+    shot "$name"
+    convert "$folder/frame.bmp" -alpha off "$shots/$name-frame.png" 2>/dev/null ||
+        fail "$1: the frame dump is no picture"
+    [ "$(identify -format '%wx%h' "$shots/$name-frame.png")" = 800x600 ] ||
+        fail "$1: the frame dump is not 800 x 600"
+    local pw ph px py
+    read -r pw ph px py <<<"$(picture_box "$game")"
+    convert "$shots/$name.png" -crop "${pw}x$ph+$px+$py" +repage -resize '800x600!' \
+        "$shots/$name-screen.png" 2>/dev/null
+    local difference bars
+    difference=$(picture_difference "$shots/$name-screen.png" "$shots/$name-frame.png")
+    bars=$(bars_maximum "$shots/$name.png" "$game")
+    echo "$1: difference (whole, worst block) $difference; bars ${bars:-none}"
+    within_limits "$difference" ||
+        fail "$1: the screen differs from the frame by $difference" \
+            "(limits $kWholeLimit $kBlockLimit)"
+    [ -z "$bars" ] || [ "$bars" = 0 ] || fail "$1: the bars are not black ($bars)"
+    [ "$paused" = paused ] || toggle_pause running
+}
+
+# Opens a window over the middle of the game's picture and closes it again; $1 names
+# the screenshot of the covered game.
+cover_game() {
+    local w h x y
+    read -r w h x y <<<"$(window_box "$game")"
+    xmessage -name wt-cover -geometry "$((w / 2))x$((h / 2))+$((x + w / 4))+$((y + h / 4))" \
+        "Covering the game" &
+    local cover_pid=$!
+    wait_for 10 bash -c "xdotool search --onlyvisible --classname '^wt-cover\$'" >/dev/null ||
+        fail "no window came over the game"
+    sleep 0.5
+    shot "frames-$frames_run-$1"
+    kill "$cover_pid"
+    wait "$cover_pid" 2>/dev/null
+    wait_for 10 bash -c "! xdotool search --onlyvisible --classname '^wt-cover\$'" ||
+        fail "the covering window did not close"
+    sleep 0.5
+}
+
+# The picture on the screen against the frame's, full screen, by the way of showing it
+# that WT_E2E_RENDERER names (hardware or software; the program chooses without it):
+# after a start, with balls moving and landing, after the window was hidden and shown
+# again, after another window covered it, paused and running, and at GAME OVER.
+scenario_frames() {
+    make_folder
+    frames_run="$(screen_size)${WT_E2E_RENDERER:+-$WT_E2E_RENDERER}"
+    local arguments=()
+    [ -n "${WT_E2E_RENDERER:-}" ] && arguments=(--renderer="$WT_E2E_RENDERER")
+    WT_FRAME_DUMP="$folder/frame.bmp" open_game "Frames" "${arguments[@]}"
+    wait_for 10 sized "$game" "$(screen_size)" || fail "the game did not start full screen"
+    if [ -n "${WT_E2E_RENDERER:-}" ]; then
+        wait_for 10 grep -qx "display path: $WT_E2E_RENDERER" "$folder/trace.log" ||
+            fail "the display did not take the $WT_E2E_RENDERER path"
+    fi
+    sleep 3
+    check_frame start
+    # The comparison sees a fault: a ball-sized square of other pixels on the frame.
+    convert "$shots/frames-$frames_run-start-frame.png" -fill '#c08040' \
+        -draw 'rectangle 600,300 639,339' "$work/fault.png"
+    within_limits "$(picture_difference "$shots/frames-$frames_run-start-screen.png" \
+        "$work/fault.png")" && fail "the comparison did not see a 40 x 40 square"
+
+    # Balls move and land: steered, dropped and left alone.
+    local key
+    for key in Left Down Right Down Left Left Down Right; do
+        press_in "$game" "$key"
+        sleep 2.5
+    done
+    sleep 3
+    check_frame moving
+
+    # Hidden and shown again: the game pauses as the player is away, and the screen
+    # shows the whole picture again.
+    local times
+    times=$(($(grep -cx 'panel: PAUSED' "$folder/trace.log") + 1))
+    xdotool windowunmap --sync "$game"
+    wait_for 10 panel_shown PAUSED "$times" || fail "hiding the window did not pause the game"
+    xdotool windowmap --sync "$game"
+    sleep 0.5
+    check_frame shown-again paused
+
+    # Covered by another window while paused: nothing changes in the game, yet the screen
+    # mends what the other window covered. Then covered while the balls move.
+    cover_game covered-paused
+    check_frame uncovered-paused paused
+    toggle_pause running
+    sleep 2
+    cover_game covered
+    check_frame uncovered
+
+    # GAME OVER: with no words, balls dropped at once fill column 0 up to the entry row.
+    # Its letters come in right of the panel's text (game pixels 260 to 420, 5 to 45).
+    press_in "$game" Escape
+    wait_for 15 menu_shown || fail "the menu did not come back after Escape"
+    : >"$folder/dictionaryout.txt"
+    play_as "Over"
+    wait_for 20 game_shown || fail "the second game window did not appear"
+    game=$(game_window)
+    sleep 1
+    screen_part 260 5 160 40 "$work/no-letters.png"
+    local end=$((SECONDS + 150)) over=""
+    while [ -z "$over" ] && [ $SECONDS -le $end ] && game_shown; do
+        press_in "$game" Down
+        screen_part 260 5 160 40 "$work/letters.png"
+        over=$(convert "$work/no-letters.png" "$work/letters.png" -compose difference \
+            -composite -colorspace gray -format '%[fx:mean > 0.05 ? 1 : 0]' info: |
+            grep -x 1)
+        sleep 0.2
+    done
+    [ -n "$over" ] || fail "GAME OVER did not come within 150 seconds"
+    echo "GAME OVER came after $((SECONDS + 150 - end)) s"
+    # It shows for five seconds, paused or not: time enough for one check.
+    check_frame gameover
+    wait_for 15 no_game || fail "the game did not end by itself after GAME OVER"
+    wait_for 15 menu_shown || fail "the menu did not come back after GAME OVER"
+    grep -q '^commit score 0' "$folder/trace.log" || fail "GAME OVER committed no score"
+}
+
 start_x
 # Another script's scenarios run on the helpers above (tests/e2e/run_signals.sh).
 [ -n "${WT_E2E_HELPERS_ONLY:-}" ] && return 0
@@ -613,6 +826,7 @@ case "$scenario" in
     away) scenario_away ;;
     musicoff) scenario_musicoff ;;
     helpbeside) scenario_helpbeside ;;
+    frames) scenario_frames ;;
     *) fail "unknown scenario" ;;
 esac
 echo "PASS [$scenario]"
