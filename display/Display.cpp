@@ -178,17 +178,19 @@ bool Display::MakePresenter(PresentPath path) {
             return true;
         }
     }
-    // The window's pixels are its own, not a texture of a hidden OpenGL context: with one,
-    // Mesa's processor renderer keeps its threads busy even while nothing changes. (SDL
-    // decides this at the first window that asks for its pixels; the program's start-up
-    // says so before any window, this covers a display used on its own.)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto surface = std::make_unique<WindowSurfacePresenter>(window_);
-    if (!surface->Ready()) {
+    if (surface->Ready()) {
+        presenter_ = std::move(surface);
+        path_ = PresentPath::Software;
+        return true;
+    }
+    // A window with no pixels of its own to give: the renderer is all there is.
+    auto renderer = RendererPresenter::Create(window_, picture.Right, picture.Bottom);
+    if (!renderer) {
         return false;
     }
-    presenter_ = std::move(surface);
-    path_ = PresentPath::Software;
+    presenter_ = std::move(renderer);
+    path_ = PresentPath::Hardware;
     return true;
 }
 

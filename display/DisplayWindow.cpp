@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include "display/WindowPixels.h"
+
 DisplayWindow::DisplayWindow(const std::string& title, int32_t width, int32_t height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = SDL_GetError();
         return;
     }
     videoStarted_ = true;
+    KeepWindowPixelsInMemory();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_BORDERLESS);
     if (window_ == nullptr) {

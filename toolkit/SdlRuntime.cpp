@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/WindowPixels.h"
 #include "toolkit/MouseCursor.h"
 
 namespace {
@@ -23,11 +24,6 @@ void SetGameHints() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Keys typed in the game window are game keys, never text composition.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
-    // Windows keep their pixels themselves rather than in a texture of a hidden OpenGL
-    // context: without a graphics card that context draws on the processor, keeps its
-    // threads busy while nothing changes and takes tens of megabytes. SDL decides this
-    // once, for every window, at the first window that asks for its pixels.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace
@@ -44,6 +40,7 @@ SdlRuntime::SdlRuntime() {
         SDL_Quit();
         throw std::runtime_error("Cannot start the display: no screen to show the game on.");
     }
+    KeepWindowPixelsInMemory();
     // No sound card is no reason not to play: the music layer reports it when it starts.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (TTF_Init() != 0) {
