@@ -1,11 +1,13 @@
 #include "toolkit/EventPump.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <unordered_map>
 
 #include "system/QuitRequest.h"
+#include "system/ReadableWait.h"
 
 namespace {
 
@@ -60,11 +62,33 @@ void Dispatch(const SDL_Event& event) {
     }
 }
 
-// Waits up to timeoutMs for an event, looking at the queue every few milliseconds. SDL's
-// own wait is not used: on X11 (SDL 2.26) it wakes itself with a message that a second
-// connection sends to the newest window, and when that window is closed by the very key
-// that ended the wait (Enter in the name prompt), the X server may take the window away
-// before it reads the message; the BadWindow error then stops the program.
+// The window system's connection, to sleep on until it has something for us: the X11
+// socket, found through any window of the program; -1 where there is none (another video
+// driver, or no window yet).
+int WindowSystemDescriptor() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    for (const auto& [id, sink] : Sinks()) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE &&
+            info.subsystem == SDL_SYSWM_X11) {
+            return ConnectionNumber(info.info.x11.display);
+        }
+    }
+#endif
+    return -1;
+}
+
+// Waits up to timeoutMs for an event. On X11 it sleeps until the connection has something
+// to read: SDL reads everything there is whenever it looks at the queue, so once the queue
+// is empty only new input can bring an event (all the program's events come from the
+// window system or from this thread). Elsewhere it looks at the queue every few
+// milliseconds. SDL's own wait is not used: on X11 (SDL 2.26) it wakes itself with a
+// message that a second connection sends to the newest window, and when that window is
+// closed by the very key that ended the wait (Enter in the name prompt), the X server may
+// take the window away before it reads the message; the BadWindow error then stops the
+// program.
 bool WaitForEvent(SDL_Event& event, int timeoutMs) {
     constexpr uint32_t kLookEveryMs = 5;
     const uint32_t end = SDL_GetTicks() + static_cast<uint32_t>(timeoutMs);
@@ -73,10 +97,15 @@ bool WaitForEvent(SDL_Event& event, int timeoutMs) {
             return true;
         }
         const auto left = static_cast<int32_t>(end - SDL_GetTicks());
-        if (left <= 0) {
-            return false;
+        if (left <= 0 || QuitRequested()) {
+            return false;  // a quit request (a signal also ends the sleep) is seen at once
         }
-        SDL_Delay(std::min(kLookEveryMs, static_cast<uint32_t>(left)));
+        const int descriptor = WindowSystemDescriptor();
+        if (descriptor >= 0) {
+            WaitUntilReadable(descriptor, left);
+        } else {
+            SDL_Delay(std::min(kLookEveryMs, static_cast<uint32_t>(left)));
+        }
     }
 }
 

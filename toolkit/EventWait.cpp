@@ -8,9 +8,10 @@ namespace {
 // A wake tick further off than this is taken for a stale or odd value: the loop is
 // woken anyway and simply yields again.
 constexpr int32_t kLongestWaitMs = 250;
-// The last stretch before the wake tick is slept through in one go, then the queue is
-// looked at once: as often as the event pump looks at it anyway.
-constexpr int32_t kLastStretchMs = 5;
+// The last stretch before the wake tick is slept through in one go, to the very tick
+// (the event pump's waits are counted in whole milliseconds), then the queue is looked
+// at once more.
+constexpr int32_t kLastStretchMs = 2;
 
 }  // namespace
 

@@ -163,6 +163,8 @@ join <(sort <<<"$threads0") <(sort <<<"$threads1") |
     awk -v hz="$ticks_per_second" -v wall="$wall" '{
         printf "  thread %s (%s): %.3f\n", $1, $4, ($3 - $2) / hz / (wall / 1000) }'
 
-# The game ends with Escape; its trace then sums up how late its frames ran.
+# The game ends with Escape (a paused game first resumes: there any key only ends the
+# pause); its trace then sums up how late its frames ran.
+[[ $state == paused ]] && xdotool key p && sleep 0.2
 xdotool key Escape
 wait_for_trace "frame lateness" 10 && grep -m1 "frame lateness" "$trace"
