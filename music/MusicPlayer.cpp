@@ -21,6 +21,8 @@ MusicPlayer::~MusicPlayer() {
     }
     // SDL_mixer's decoders stay loaded (no Mix_Quit): a track may outlive its player,
     // and freeing its piece needs the decoder that made it.
+    // Held music is let go first: SDL_mixer keeps the hold for whatever plays next.
+    Pause(false);
     Mix_HaltMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,4 +49,16 @@ void MusicPlayer::Volume(int32_t value) {
     }
     volume_ = value;
     Mix_VolumeMusic(MixerVolumeFromHundredthsOfDb(value));
+}
+
+void MusicPlayer::Pause(bool paused) {
+    if (!started_ || paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused_) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
 }

@@ -18,12 +18,17 @@ class MusicPlayer {
     virtual bool Startup();
     // 0 or below: the volume in hundredths of a decibel, at once; above 0: nothing.
     virtual void Volume(int32_t value);
+    // Holds the music where it is, or lets it go on from there; nothing before Startup.
+    // While held nothing is synthesised.
+    virtual void Pause(bool paused);
 
     // Whether Startup opened the audio device, and the volume last set (0 = full).
     bool Started() const { return started_; }
     int32_t VolumeLevel() const { return volume_; }
+    bool Paused() const { return paused_; }
 
   protected:
     bool started_ = false;
     int32_t volume_ = 0;
+    bool paused_ = false;
 };

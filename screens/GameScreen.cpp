@@ -159,6 +159,13 @@ void GameScreen::HandleTurn(const TurnReport& report) {
     if (report.spawned) {
         playlist_.Step();
     }
+    // A paused game is silent: players expect the music to stop with the game (and to stop
+    // when they go away from it), and nothing is then synthesised.
+    const bool paused = game_.State().paused;
+    if (paused != musicHeld_) {
+        musicHeld_ = paused;
+        playlist_.Pause(paused);
+    }
 }
 
 // A start-up that failed with the general message leaves the window up: the player

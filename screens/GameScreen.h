@@ -99,4 +99,5 @@ class GameScreen final : private PictureSource, private FrameListener {
     bool over_ = false;                 // the game has ended: the loop stops, the window closes
     bool firstFrameShown_ = false;
     bool pausedShown_ = false;  // the panel shows PAUSED
+    bool musicHeld_ = false;    // the music is held for a pause
 };

@@ -100,6 +100,12 @@ void Playlist::Step() {
     }
 }
 
+void Playlist::Pause(bool paused) {
+    if (music_) {
+        music_->Pause(paused);
+    }
+}
+
 void Playlist::Release() {
     for (auto& track : tracks_) {
         track.reset();

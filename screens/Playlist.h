@@ -28,6 +28,8 @@ class Playlist final {
     // After every regular spawn: when the current track has finished it is released and
     // the next one plays, one step at most.
     void Step();
+    // Holds the music while the game is paused and lets it go on when it resumes.
+    void Pause(bool paused);
     // Releases the tracks (the performance stays until the playlist goes).
     void Release();
 

@@ -52,6 +52,29 @@ TEST_F(MusicLayer, PlaysAShortPieceOnceAndThenReportsItStopped) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// Held, the piece keeps its place and does not end; let go, it plays on and ends. A
+// player that goes while holding its music lets it go, so the next player's plays.
+TEST_F(MusicLayer, AHeldPieceWaitsAndGoesOnWhenLetGo) {
+    Track track;
+    ASSERT_TRUE(track.Load(music_, piece_)) << Mix_GetError();
+    track.Play();
+    music_.Pause(true);
+    EXPECT_TRUE(music_.Paused());
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    SDL_Delay(3000);  // longer than the piece rings
+    EXPECT_TRUE(track.Playing());
+    music_.Pause(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_TRUE(StopsWithin(track, std::chrono::seconds(10)));
+
+    {
+        MusicPlayer held;
+        ASSERT_TRUE(held.Startup());
+        held.Pause(true);
+    }
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
 TEST_F(MusicLayer, LoadsARiffWrappedPieceAsMidi) {
     const std::string rmi = folder_.Write("piece.rmi", WrapRiffMidi(midi_fixtures::OneNote()));
     Track track;

@@ -59,6 +59,26 @@ TEST(GameScreenTest, AStartedGameShowsItsWindowAndPlaysTheFirstTrack) {
     EXPECT_EQ(host.musicLog.front(), "play rondosflute");
 }
 
+// The music is held from the turn a pause begins to the turn it ends.
+TEST(GameScreenTest, APausedGameHoldsItsMusicUntilItGoesOn) {
+    FakeGameScreenHost host;
+    std::vector<bool> held;
+    host.onYield = [&](GameScreen& screen) {
+        const MusicPlayer* music = screen.Music().Music();
+        held.push_back(music != nullptr && music->Paused());
+        if (host.tick == 10 || host.tick == 20) {
+            screen.KeyDown(kPauseKey);  // pauses, then ends the pause
+        }
+    };
+    host.stopAt = 30;
+    GameScreen screen(host);
+    screen.Play();
+    ASSERT_GE(held.size(), 25u);
+    for (size_t turn = 0; turn < held.size(); ++turn) {
+        EXPECT_EQ(held[turn], turn > 10 && turn <= 20) << "turn " << turn;
+    }
+}
+
 struct WayOut {
     const char* name;
     std::function<void(GameScreen&)> act;  // at game time 50, with a score of 77

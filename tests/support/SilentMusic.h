@@ -29,6 +29,8 @@ class SilentMusic final : public MusicPlayer {
         }
     }
 
+    void Pause(bool paused) override { paused_ = paused; }
+
     std::vector<int32_t> volumesAsked;
 
   private:
