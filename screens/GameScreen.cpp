@@ -159,6 +159,10 @@ void GameScreen::HandleTurn(const TurnReport& report) {
     if (report.spawned) {
         playlist_.Step();
     }
+    if (game_.State().gameOver && !gameOverTraced_) {
+        gameOverTraced_ = true;
+        Toolkit::Trace("GAME OVER");
+    }
     // A paused game is silent: players expect the music to stop with the game (and to stop
     // when they go away from it), and nothing is then synthesised.
     const bool paused = game_.State().paused;

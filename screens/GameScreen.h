@@ -100,4 +100,5 @@ class GameScreen final : private PictureSource, private FrameListener {
     bool firstFrameShown_ = false;
     bool pausedShown_ = false;  // the panel shows PAUSED
     bool musicHeld_ = false;    // the music is held for a pause
+    bool gameOverTraced_ = false;
 };

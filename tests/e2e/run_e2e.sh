@@ -614,16 +614,6 @@ picture_box() {
     echo "$pw $ph $((x + (w - pw) / 2)) $((y + (h - ph) / 2))"
 }
 
-# The part of the game's picture at game pixels $1, $2, $3 wide and $4 high as the
-# screen shows it in the game window, scaled back to game pixels, into $5.
-screen_part() {
-    local pw ph px py
-    read -r pw ph px py <<<"$(picture_box "$game")"
-    local size="$(($3 * pw / 800))x$(($4 * ph / 600))"
-    local place="+$((px + $1 * pw / 800))+$((py + $2 * ph / 600))"
-    import -window root -crop "$size$place" +repage -resize "$3x$4!" "$5" 2>/dev/null
-}
-
 # How far picture $1 is from picture $2 (both 800 x 600): the mean absolute difference
 # over the whole picture, then the largest mean over its 10 x 10-pixel blocks, both on a
 # grey scale from 0 to 1.
@@ -784,25 +774,19 @@ scenario_frames() {
     check_frame uncovered
 
     # GAME OVER: with no words, balls dropped at once fill column 0 up to the entry row.
-    # Its letters come in right of the panel's text (game pixels 260 to 420, 5 to 45).
+    # The program traces the moment it begins.
     press_in "$game" Escape
     wait_for 15 menu_shown || fail "the menu did not come back after Escape"
     : >"$folder/dictionaryout.txt"
     play_as "Over"
     wait_for 20 game_shown || fail "the second game window did not appear"
     game=$(game_window)
-    sleep 1
-    screen_part 260 5 160 40 "$work/no-letters.png"
-    local end=$((SECONDS + 150)) over=""
-    while [ -z "$over" ] && [ $SECONDS -le $end ] && game_shown; do
+    local end=$((SECONDS + 150))
+    while ! grep -qx 'GAME OVER' "$folder/trace.log" && [ $SECONDS -le $end ] && game_shown; do
         press_in "$game" Down
-        screen_part 260 5 160 40 "$work/letters.png"
-        over=$(convert "$work/no-letters.png" "$work/letters.png" -compose difference \
-            -composite -colorspace gray -format '%[fx:mean > 0.05 ? 1 : 0]' info: |
-            grep -x 1)
-        sleep 0.2
+        sleep 0.3
     done
-    [ -n "$over" ] || fail "GAME OVER did not come within 150 seconds"
+    grep -qx 'GAME OVER' "$folder/trace.log" || fail "GAME OVER did not come within 150 seconds"
     echo "GAME OVER came after $((SECONDS + 150 - end)) s"
     # It shows for five seconds, paused or not: time enough for one check.
     check_frame gameover
