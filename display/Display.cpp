@@ -169,28 +169,29 @@ void Display::EnterWindowMode() {
 
 bool Display::MakePresenter(PresentPath path) {
     const Rect picture = primary_->Bounds();
-    if (path != PresentPath::Software &&
-        (path == PresentPath::Hardware || GraphicsDeviceMayExist())) {
+    const bool askCard = path == PresentPath::Hardware ||
+                         (path == PresentPath::Automatic && GraphicsDeviceMayExist());
+    if (askCard) {
         auto renderer = RendererPresenter::Create(window_, picture.Right, picture.Bottom);
         if (renderer && (path == PresentPath::Hardware || !renderer->DrawsOnProcessor())) {
-            presenter_ = std::move(renderer);
-            path_ = PresentPath::Hardware;
-            return true;
+            return UsePresenter(std::move(renderer), PresentPath::Hardware);
         }
     }
     auto surface = std::make_unique<WindowSurfacePresenter>(window_);
     if (surface->Ready()) {
-        presenter_ = std::move(surface);
-        path_ = PresentPath::Software;
-        return true;
+        return UsePresenter(std::move(surface), PresentPath::Software);
     }
     // A window with no pixels of its own to give: the renderer is all there is.
-    auto renderer = RendererPresenter::Create(window_, picture.Right, picture.Bottom);
-    if (!renderer) {
+    return UsePresenter(RendererPresenter::Create(window_, picture.Right, picture.Bottom),
+                        PresentPath::Hardware);
+}
+
+bool Display::UsePresenter(std::unique_ptr<Presenter> presenter, PresentPath path) {
+    if (!presenter) {
         return false;
     }
-    presenter_ = std::move(renderer);
-    path_ = PresentPath::Hardware;
+    presenter_ = std::move(presenter);
+    path_ = path;
     return true;
 }
 

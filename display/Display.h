@@ -74,6 +74,7 @@ class Display final {
     void EnterWindowMode();
     void DrawChanges(const Surface& source, const Rect& sourceRect, const std::vector<Rect>* drawn);
     bool MakePresenter(PresentPath path);
+    bool UsePresenter(std::unique_ptr<Presenter> presenter, PresentPath path);
     void ReleasePresenter();
     void Present(bool whole);
 
